@@ -87,6 +87,8 @@ std::string SetupFrontEndHost::getServerInfoIcon(const std::string& a0) { return
 
 std::string SetupFrontEndHost::getRentAServerUrl() { return mSetup.getRentAServerUrl(); }
 
+void SetupFrontEndHost::storeMaplist() { mSetup.storeMaplist(); }
+
 std::string SetupFrontEndHost::getModId() { return mSetup.getModId(); }
 
 std::string SetupFrontEndHost::getCurrentModPath() { return mSetup.getCurrentModPath(); }

@@ -43,6 +43,7 @@ public:
     std::vector<CustomGame> getCustomGameList() override;
     std::string getServerInfoIcon(const std::string&) override;
     std::string getRentAServerUrl() override;
+    void storeMaplist() override;
     std::string getModId() override;
     std::string getCurrentModPath() override;
     bool isInstalledMod(const std::string&) override;

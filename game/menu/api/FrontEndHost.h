@@ -59,6 +59,8 @@ public:
     virtual std::vector<CustomGame> getCustomGameList() = 0;
     virtual std::string getServerInfoIcon(const std::string&) = 0;
     virtual std::string getRentAServerUrl() = 0;
+    // The map list stored with its next entry (wrapping round) as the current one.
+    virtual void storeMaplist() = 0;
 
     // The mod, the language and the settings folders.
     virtual std::string getModId() = 0;

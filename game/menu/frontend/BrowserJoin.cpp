@@ -8,7 +8,7 @@
 #include "game/api/IGameNetworked.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/GwLoadMenu.h"
@@ -25,8 +25,8 @@ constexpr int kLoadTransition = 2;
 
 }  // namespace
 
-bool asksFirst(int& confirm) {
-    if (gwMenu && gwMenu->gameStarted() && confirm == 0) {
+bool asksFirst(const PageParts& parts, int& confirm) {
+    if (parts.root && parts.root->gameStarted() && confirm == 0) {
         confirm = 1;
         return true;
     }
@@ -35,9 +35,9 @@ bool asksFirst(int& confirm) {
     return false;
 }
 
-CustomGame modOfGameId(const std::string& gameId) {
-    const std::vector<CustomGame> mods = setup ? setup->getCustomGameList() : std::vector<CustomGame>();
-    const std::string running = setup ? setup->getModId() : std::string();
+CustomGame modOfGameId(const PageParts& parts, const std::string& gameId) {
+    const std::vector<CustomGame> mods = parts.host ? parts.host->getCustomGameList() : std::vector<CustomGame>();
+    const std::string running = parts.host ? parts.host->getModId() : std::string();
     CustomGame runningMod;
     runningMod.modId = running;
     for (const CustomGame& mod : mods) {
@@ -49,30 +49,30 @@ CustomGame modOfGameId(const std::string& gameId) {
     return runningMod;
 }
 
-bool joinsInProgram(const CustomGame& mod) {
-    const std::string running = setup ? setup->getModId() : std::string();
+bool joinsInProgram(const PageParts& parts, const CustomGame& mod) {
+    const std::string running = parts.host ? parts.host->getModId() : std::string();
     if (!game && tal2::equalsIgnoreCase(mod.modId, running))
         return true;
     return XpackUtils::checkXpackModId(game, mod);
 }
 
-void showLoadingScreen(const std::string& address, bool internet, GwLoadMenu* load) {
-    if (gwMenu) {
-        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
-        gwMenu->setInternetJoin(internet);
-        gwMenu->setStartingGame(GameStart::Join);
+void showLoadingScreen(const PageParts& parts, const std::string& address, bool internet, GwLoadMenu* load) {
+    if (parts.root) {
+        parts.root->setNextInterface(MenuInterface::LoadingScreen);
+        parts.root->setInternetJoin(internet);
+        parts.root->setStartingGame(GameStart::Join);
     }
     if (load)
         load->setLoadState(1);
-    if (menuPages)
-        menuPages->loadGeneralOptions();
+    if (parts.pages)
+        parts.pages->loadGeneralOptions();
     const Level* current = levelManager ? levelManager->getCurrentLevel() : nullptr;
     if (current && load) {
         load->setEscapeToCancel(tal2::locale.getWideLocale("LOADING_PRESS_ESCAPE_TO_CANCEL"));
         load->setLevelName(tal2::locale.getWideLocale("BRIEFING_CONNECT") + L" " + stringToWideString(address));
         load->setShowDefaultLoadingPicture(true);
-        if (gwMenu)
-            gwMenu->setLevelName(current->getName());
+        if (parts.root)
+            parts.root->setLevelName(current->getName());
     }
     if (frontEnd)
         frontEnd->setHostIp(address);
@@ -80,24 +80,25 @@ void showLoadingScreen(const std::string& address, bool internet, GwLoadMenu* lo
         load->setTransitionEffect(kLoadTransition);
 }
 
-void connect(const std::string& address, GwLoadMenu* load, const std::function<ConnectionType(ConnectionType)>& type) {
-    const std::string player = menuPages ? menuPages->getPlayerName() : std::string();
+void connect(const PageParts& parts, const std::string& address, GwLoadMenu* load,
+    const std::function<ConnectionType(ConnectionType)>& type) {
+    const std::string player = parts.pages ? parts.pages->getPlayerName() : std::string();
     const std::string password = load ? load->getPassword() : std::string();
-    const bool started = setup && setup->startJoinGame(address, player, 0, password);
+    const bool started = parts.host && parts.host->startJoinGame(address, player, 0, password);
     if (!game || !started)
         return;
     if (auto* networked = static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)))
         networked->setConnectionType(type(networked->getConnectionType()));
-    if (hudManager)
-        if (IBriefingMenu* briefing = hudManager->getBriefingMenu())
+    if (parts.hud)
+        if (IBriefingMenu* briefing = parts.hud->getBriefingMenu())
             briefing->activateInfoMenu();
-    if (!setup)
+    if (!parts.host)
         return;
-    if (gwMenu && gwMenu->getStartingGame() == GameStart::Join) {
-        setup->setMenuActive(false);
+    if (parts.root && parts.root->getStartingGame() == GameStart::Join) {
+        parts.host->setMenuActive(false);
     } else {
-        setup->setMenuActive(true);
-        setup->catchUp();
+        parts.host->setMenuActive(true);
+        parts.host->catchUp();
     }
 }
 

@@ -59,7 +59,7 @@ bool platformComputerName(std::string& name) {
 }  // namespace creategamehost
 
 bool CreateGameMenu::hostInternetGame() {
-    if (!reach::asksToDisconnectFirst(mValues.ShowInternetHostDisconnectConfirm)) {
+    if (!asksToDisconnectFirst(mParts, mValues.ShowInternetHostDisconnectConfirm)) {
         mInternet = true;
         hostGame();
     }
@@ -72,26 +72,26 @@ bool CreateGameMenu::hostInternetGame() {
 bool CreateGameMenu::hostLanGame() {
     if (startedByGameRanger()) {
         char text[256] = {};
-        if (gwMenu)
-            gwMenu->showErrorDialog(PSL::GetResStringAsCString("kErrNotWithGameRanger_err", text, sizeof text));
+        if (mParts.root)
+            mParts.root->showErrorDialog(PSL::GetResStringAsCString("kErrNotWithGameRanger_err", text, sizeof text));
         return false;
     }
-    if (reach::asksToDisconnectFirst(mValues.ShowLanHostDisconnectConfirm))
+    if (asksToDisconnectFirst(mParts, mValues.ShowLanHostDisconnectConfirm))
         return true;
     mInternet = false;
     return hostGame();
 }
 
 bool CreateGameMenu::refused(const char* lexiconKey) {
-    if (gwMenu) {
-        gwMenu->showErrorDialog(lexiconKey);
-        gwMenu->playMenuInvalid();
+    if (mParts.root) {
+        mParts.root->showErrorDialog(lexiconKey);
+        mParts.root->playMenuInvalid();
     }
     return false;
 }
 
 void CreateGameMenu::showLoading(const std::string& levelName) {
-    if (GwLoadMenu* load = reach::loadPage())
+    if (GwLoadMenu* load = loadPage(mParts))
         load->setLevelName(reach::lexicon("BRIEFING_LOADING") + L" " + reach::lexicon(levelName));
 }
 
@@ -115,44 +115,44 @@ bool CreateGameMenu::hostGame() {
         return refused("ERROR_PASSWORD");
     if (mValues.MaxPlayers < 1)
         return refused("ERROR_MAX_PLAYERS");
-    if (menuPages)
-        menuPages->saveGeneralOptionsFromCode();
-    if (setup)
-        setup->clearMapList();
+    if (mParts.pages)
+        mParts.pages->saveGeneralOptionsFromCode();
+    if (mParts.host)
+        mParts.host->clearMapList();
     if (!SelectedLevelsList || SelectedLevelsList->getNumberOfRows() == 0)
         return refused("ERROR_SERVER_LIST");
     const char* word = modeWord(mValues.GameType);
     for (int row = 0; row < SelectedLevelsList->getNumberOfRows(); ++row)
-        if (Level* level = findByLevelName(SelectedLevelsList->getCellData(kLevelKeyColumn, row)); level && setup)
-            setup->addLevel(level->getFilename(), word, level->getMapId());
+        if (Level* level = findByLevelName(SelectedLevelsList->getCellData(kLevelKeyColumn, row)); level && mParts.host)
+            mParts.host->addLevel(level->getFilename(), word, level->getMapId());
     Level* first = findByLevelName(SelectedLevelsList->getCellData(kLevelKeyColumn, 0));
     // A level whose name the map list refused (it said why) is left out of the cycle: the cycle starts with the
     // first level it took, and with none nothing is hosted.
-    const std::vector<MapListEntry> cycle = setup ? setup->getMapList() : std::vector<MapListEntry>();
+    const std::vector<MapListEntry> cycle = mParts.host ? mParts.host->getMapList() : std::vector<MapListEntry>();
     if (!first || cycle.empty())
         return true;
     if (!tal2::equalsIgnoreCase(first->getFilename(), cycle.front().mapName))
         first = findByFolder(cycle.front().mapName);
     if (!first)
         return true;
-    setup->storeMaplist(cycle.front());
-    setup->setCurrentLevel(cycle.front());
-    setup->setDedicatedServer(mValues.Dedicated);
-    if (gwMenu)
-        gwMenu->setLevelName(first->getName());
+    mParts.host->storeMaplist(cycle.front());
+    mParts.host->setCurrentLevel(cycle.front());
+    mParts.host->setDedicatedServer(mValues.Dedicated);
+    if (mParts.root)
+        mParts.root->setLevelName(first->getName());
     showLoading(first->getName());
     const int mode = gameTypeMode(GameTypeList ? GameTypeList->getActiveCellData(kTypeKeyColumn) : std::string());
-    if (setup)
-        setup->setServerGamePlayMode(static_cast<GamePlayMode>(mode));
+    if (mParts.host)
+        mParts.host->setServerGamePlayMode(static_cast<GamePlayMode>(mode));
     mValues.GameType = mode;
-    if (gwMenu)
-        gwMenu->setStartingGame(GameStart::Host);
+    if (mParts.root)
+        mParts.root->setStartingGame(GameStart::Host);
     saveServerSettings();
-    if (gwMenu)
-        gwMenu->playMenuOk();
+    if (mParts.root)
+        mParts.root->playMenuOk();
     if (game || mValues.Dedicated) {
-        if (setup)
-            setup->restartTarvosexe("+hostServer 1", "");
+        if (mParts.host)
+            mParts.host->restartTarvosexe("+hostServer 1", "");
     } else {
         restartStartHost();
     }
@@ -162,19 +162,19 @@ bool CreateGameMenu::hostGame() {
 bool CreateGameMenu::restartStartHost() {
     using namespace creategamehost;
     loadServerSettings();
-    if (menuPages)
-        menuPages->loadGeneralOptions();
-    if (setup) {
-        setup->clearMapList();
+    if (mParts.pages)
+        mParts.pages->loadGeneralOptions();
+    if (mParts.host) {
+        mParts.host->clearMapList();
         if (tal2::io::mainConsole)
-            tal2::io::mainConsole->run(setup->getValidLoadSettingsDir("Settings/maplist.con"), "", "", "", "", "",
+            tal2::io::mainConsole->run(mParts.host->getValidLoadSettingsDir("Settings/maplist.con"), "", "", "", "", "",
                 "", "", "", tal2::io::Console::ignoredString_);
-        setup->storeMaplist();
+        mParts.host->storeMaplist();
     }
-    const std::string levelName = setup ? setup->getCurrentLevel() : std::string();
-    if (gwMenu)
-        gwMenu->setLevelName(levelName);
-    GwLoadMenu* load = reach::loadPage();
+    const std::string levelName = mParts.host ? mParts.host->getCurrentLevel() : std::string();
+    if (mParts.root)
+        mParts.root->setLevelName(levelName);
+    GwLoadMenu* load = loadPage(mParts);
     if (load)
         load->setEscapeToCancel(reach::lexicon("LOADING_PRESS_ESCAPE_TO_CANCEL"));
     showLoading(levelName);
@@ -184,12 +184,12 @@ bool CreateGameMenu::restartStartHost() {
         if (load)
             load->setLoadPicture(level->getLoadPicture());
     }
-    if (gwMenu)
-        gwMenu->setNextInterface(MenuInterface::LoadingScreen);
+    if (mParts.root)
+        mParts.root->setNextInterface(MenuInterface::LoadingScreen);
     if (load)
         load->setLoadState(1);
-    if (gwMenu)
-        gwMenu->setStartingGame(GameStart::Host);
+    if (mParts.root)
+        mParts.root->setStartingGame(GameStart::Host);
     if (load)
         load->setTransitionEffect(2);
     return continueStartHost();
@@ -212,14 +212,14 @@ bool CreateGameMenu::continueStartHost() {
     values.spawnTime = v.SpawnTime;
     values.password = mPassword;
     values.freeCamera = false;
-    if (setup)
-        setup->startHostGame(values);
-    IBriefingMenu* briefing = hudManager ? hudManager->getBriefingMenu() : nullptr;
+    if (mParts.host)
+        mParts.host->startHostGame(values);
+    IBriefingMenu* briefing = mParts.hud ? mParts.hud->getBriefingMenu() : nullptr;
     // The briefing's opening answers nothing here: the information screen is shown or it is not.
     if (briefing)
         briefing->activateInfoMenu();
-    if (setup)
-        setup->setMenuActive(false);
+    if (mParts.host)
+        mParts.host->setMenuActive(false);
     return briefing != nullptr;
 }
 

@@ -59,8 +59,8 @@ bool CreateGameMenu::selectLevel() {
         if (SelectedLevelsList)
             SelectedLevelsList->setFocusIndex(SelectedLevelsList->getNumberOfRows());
     }
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (mParts.root)
+        mParts.root->playMenuHighLight();
     mSelectionToggle = true;
     return true;
 }
@@ -88,8 +88,8 @@ bool CreateGameMenu::selectSelectedLevel() {
         if (LevelsList)
             LevelsList->setFocusIndex(LevelsList->getNumberOfRows());
     }
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (mParts.root)
+        mParts.root->playMenuHighLight();
     mSelectionToggle = false;
     return true;
 }
@@ -122,8 +122,8 @@ bool CreateGameMenu::addLevel() {
         return true;
     if (moveRow(*LevelsList, *SelectedLevelsList)) {
         mSelectionToggle = true;
-        if (gwMenu)
-            gwMenu->playMenuOk();
+        if (mParts.root)
+            mParts.root->playMenuOk();
     }
     return true;
 }
@@ -133,8 +133,8 @@ bool CreateGameMenu::removeLevel() {
         return true;
     if (moveRow(*SelectedLevelsList, *LevelsList)) {
         mSelectionToggle = false;
-        if (gwMenu)
-            gwMenu->playMenuOk();
+        if (mParts.root)
+            mParts.root->playMenuOk();
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/widgets/GwListBoxData.h"
@@ -42,7 +42,7 @@ std::wstring localisedType(const std::string& name) {
 
 }  // namespace creategame
 
-CreateGameMenu::CreateGameMenu() = default;
+CreateGameMenu::CreateGameMenu(const PageParts& parts) : mParts(parts) {}
 
 CreateGameMenu::~CreateGameMenu() = default;
 
@@ -168,7 +168,7 @@ bool CreateGameMenu::selectGameType() {
     if (SelectedLevelsList)
         SelectedLevelsList->clearAll();
     const std::string chosen = GameTypeList ? GameTypeList->getActiveCellData(kTypeKeyColumn) : std::string();
-    const std::string mod = lower(setup ? setup->getModId() : std::string());
+    const std::string mod = lower(mParts.host ? mParts.host->getModId() : std::string());
     const bool onlyOwnLevels = mod == "rirez1" || mod == "rirez2";
     if (levelManager && LevelsList)
         for (Level* level : levelManager->getLevels()) {
@@ -182,8 +182,8 @@ bool CreateGameMenu::selectGameType() {
     if (LevelsList)
         LevelsList->setFocusIndex(0);
     mValues.GameType = gameTypeMode(chosen);
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (mParts.root)
+        mParts.root->playMenuHighLight();
     selectLevel();
     return true;
 }

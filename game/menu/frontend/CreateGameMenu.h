@@ -4,6 +4,7 @@
 // visits, loads and saves them through the application's server settings, hosts the game (on the internet or
 // the LAN, CreateGameHost.cpp) and keeps the address of the server the browsers are joining. It draws nothing:
 // the menu files bind to its data and call its functions.
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ class Level;
 
 class CreateGameMenu : public IMenuObject {
 public:
-    CreateGameMenu();
+    explicit CreateGameMenu(const PageParts& parts = {});
     ~CreateGameMenu() override;
     CreateGameMenu(const CreateGameMenu&) = delete;
     CreateGameMenu& operator=(const CreateGameMenu&) = delete;
@@ -114,7 +115,7 @@ public:
 
 private:
     // The program was started by the matchmaking application to host ("+GRHost").
-    static bool startedByGameRanger();
+    bool startedByGameRanger() const;
     // The level of that name in the level manager's order, exactly or ignoring case.
     static Level* findByName(const std::string& name, bool ignoreCase);
     void addLevelRow(vyne::GwListBoxData& list, int picture, const std::wstring& name, const std::string& key,
@@ -126,6 +127,7 @@ private:
     bool refused(const char* lexiconKey);
     void showLoading(const std::string& levelName);
 
+    PageParts mParts;
     vyne::System* mSystem = nullptr;
     std::string mLevelPicture;
     vyne::StringData* mLevelPictureItem = nullptr;

@@ -1,7 +1,7 @@
 // The create-game page's values to and from the application's server settings record. The server name and
 // password reach the settings file only through the application's lossless writer.
 #include "game/api/IHudManager.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/CreateGameMenu.h"
 #include "game/menu/widgets/MenuVariables.h"
 #include "platform/mac/TarvosShell.h"
@@ -12,20 +12,19 @@ namespace quor::gw::menu {
 
 namespace creategamesettings {
 
-IBriefingMenu* briefing() { return hudManager ? hudManager->getBriefingMenu() : nullptr; }
-
+IBriefingMenu* briefing(IHudManager* hud) { return hud ? hud->getBriefingMenu() : nullptr; }
 
 }  // namespace creategamesettings
 
-bool CreateGameMenu::startedByGameRanger() {
-    const std::string line = setup ? setup->getCommandLine() : std::string();
+bool CreateGameMenu::startedByGameRanger() const {
+    const std::string line = mParts.host ? mParts.host->getCommandLine() : std::string();
     return TARVOS::FindCommandLineArg(line.c_str(), "+GRHost") != nullptr;
 }
 
 void CreateGameMenu::loadServerSettings() {
-    if (!setup)
+    if (!mParts.host)
         return;
-    const ServerSettings s = setup->loadServerSettings();
+    const ServerSettings s = mParts.host->loadServerSettings();
     Values& v = mValues;
     mServerName = s.serverName;
     v.GameTime = s.gameTime;
@@ -49,7 +48,7 @@ void CreateGameMenu::loadServerSettings() {
         mServerName = set(*mSystem, mServerNameItem, mServerName);
         mPassword = set(*mSystem, mPasswordItem, mPassword);
     }
-    if (IBriefingMenu* briefing = creategamesettings::briefing()) {
+    if (IBriefingMenu* briefing = creategamesettings::briefing(mParts.hud)) {
         const int count = std::clamp(s.welcomeMessageCount, 0, kMaxWelcomeMessages);
         briefing->setWelcomeMessageCount(count);
         for (int i = 0; i < count; ++i)
@@ -58,9 +57,9 @@ void CreateGameMenu::loadServerSettings() {
 }
 
 void CreateGameMenu::saveServerSettings() {
-    if (!setup)
+    if (!mParts.host)
         return;
-    ServerSettings s = setup->loadServerSettings();
+    ServerSettings s = mParts.host->loadServerSettings();
     const Values& v = mValues;
     s.serverName = mServerName;
     s.gameTime = v.GameTime;
@@ -81,13 +80,13 @@ void CreateGameMenu::saveServerSettings() {
     s.axisTeamRatio = v.AxisTeamRatio;
     s.coopAiSkill = v.CoopAiSkill;
     s.coopCpu = v.CoopCpu;
-    if (IBriefingMenu* briefing = creategamesettings::briefing()) {
+    if (IBriefingMenu* briefing = creategamesettings::briefing(mParts.hud)) {
         const int count = std::clamp(briefing->getWelcomeMessageCount(), 0, kMaxWelcomeMessages);
         s.welcomeMessageCount = count;
         for (int i = 0; i < count; ++i)
             s.welcomeMessages[static_cast<std::size_t>(i)] = briefing->getWelcomeMessage(i);
     }
-    setup->saveServerSettings(s);
+    mParts.host->saveServerSettings(s);
 }
 
 }  // namespace quor::gw::menu

@@ -37,9 +37,9 @@ constexpr TermKind kTerms[] = {
 
 }  // namespace filterPage
 
-Filter::Filter() = default;
+Filter::Filter(const PageParts& parts) : mParts(parts) {}
 
-Filter::Filter(Neighbours neighbours) : mNeighbours(std::move(neighbours)) {}
+Filter::Filter(Neighbours neighbours, const PageParts& parts) : mNeighbours(std::move(neighbours)), mParts(parts) {}
 
 Filter::~Filter() = default;
 
@@ -96,8 +96,8 @@ void Filter::reLoadFilterFromEditbox() {
 }
 
 void Filter::errorDialog() {
-    if (gwMenu)
-        gwMenu->showErrorDialog("ERROR_INVALID_FILTER");
+    if (mParts.root)
+        mParts.root->showErrorDialog("ERROR_INVALID_FILTER");
 }
 
 bool Filter::getFilterString(std::string& expression) {

@@ -5,6 +5,7 @@
 // it per profile in "Filter.con", a console script of the menu module's filter commands.
 #include "game/api/IFilterPage.h"
 #include "game/menu/frontend/FilterTexts.h"
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <array>
@@ -46,8 +47,8 @@ public:
     static constexpr int TextCount = FilterTexts::Count;
     enum Flag { NonPasswordOnly, DedicatedOnly, NonEmptyOnly, FavoritesOnly, PureOnly, OfficialOnly, FlagCount };
 
-    Filter();
-    explicit Filter(Neighbours neighbours);
+    explicit Filter(const PageParts& parts = {});
+    explicit Filter(Neighbours neighbours, const PageParts& parts = {});
     ~Filter() override;
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
@@ -122,6 +123,7 @@ private:
     void showRowText(int row);
 
     Neighbours mNeighbours;
+    PageParts mParts;
     vyne::System* mSystem = nullptr;
     bool mJustApplied = false;
     FilterTexts mTexts;

@@ -4,7 +4,7 @@
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "core/ScriptArg.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuVariables.h"
 #include "game/rules/GWPlayer.h"
@@ -25,16 +25,17 @@ constexpr int kTextColumn = 1;
 constexpr int kValueColumn = 3;
 constexpr const char* kAll = "FILTER_ALL";
 
-// The confined form of the profile's file as the setup's settings folders give it; nothing for a profile name
+// The confined form of the profile's file as the host's settings folders give it; nothing for a profile name
 // that is no plain folder name.
-std::optional<tal2::io::GamePath> confined(const std::string& relative, const std::string& profile, bool save) {
+std::optional<tal2::io::GamePath> confined(FrontEndHost* host, const std::string& relative, const std::string& profile,
+    bool save) {
     if (!isPlainPart(profile)) {
         tal2::debugError() << "Filter.con: no file for the profile name '" << profile << "'";
         return std::nullopt;
     }
     std::string path = relative;
-    if (setup)
-        path = save ? setup->getValidSaveSettingsDir(relative) : setup->getValidLoadSettingsDir(relative);
+    if (host)
+        path = save ? host->getValidSaveSettingsDir(relative) : host->getValidLoadSettingsDir(relative);
     return tal2::io::GamePath::confine(path);
 }
 
@@ -59,7 +60,7 @@ void Filter::initFilter() {
     if (!mCustomGameList)
         return;
     mCustomGameList->clearAll();
-    const std::vector<CustomGame> mods = setup ? setup->getCustomGameList() : std::vector<CustomGame>();
+    const std::vector<CustomGame> mods = mParts.host ? mParts.host->getCustomGameList() : std::vector<CustomGame>();
     mCustomGameList->addCellData(kPictureColumn, std::string(), 1, 1, 1, 1);
     mCustomGameList->addCellData(kTextColumn, tal2::locale.getWideLocale(kAll), 1, 1, 1, 1);
     mCustomGameList->addCellData(kValueColumn, std::string(kAll), 1, 1, 1, 1);
@@ -112,7 +113,7 @@ bool Filter::scrollDownCustomGameFilterList() {
 
 void Filter::loadFilter() {
     const std::string profile = mNeighbours.profile ? mNeighbours.profile() : std::string();
-    const auto path = filterFile::confined(filterFilePath(), profile, false);
+    const auto path = filterFile::confined(mParts.host, filterFilePath(), profile, false);
     if (path && tal2::io::mainConsole) {
         std::string result;
         const std::string none;
@@ -123,7 +124,7 @@ void Filter::loadFilter() {
 
 void Filter::saveFilter() {
     const std::string profile = mNeighbours.profile ? mNeighbours.profile() : std::string();
-    const auto path = filterFile::confined(filterFilePath(), profile, true);
+    const auto path = filterFile::confined(mParts.host, filterFilePath(), profile, true);
     tal2::io::File file;
     if (!path || !file.open(*path, tal2::io::FM_CREATE, tal2::io::FA_READ_WRITE))
         return;

@@ -12,38 +12,23 @@ namespace quor::gw::menu {
 
 IMenuPages* PageReach::pages() const { return mManager ? &mManager->getPageAnswers() : nullptr; }
 
-std::string PageReach::currentProfile() const { return mManager ? mManager->getProfile() : std::string(); }
+std::string PageReach::currentProfile() const { return menu::currentProfile(withManager()); }
 
-GwLoadMenu* PageReach::loadPage() const { return mManager ? mManager->getLoadPage() : nullptr; }
+GwLoadMenu* PageReach::loadPage() const { return menu::loadPage(withManager()); }
 
 GameStart PageReach::startingGame() const { return root() ? root()->getStartingGame() : GameStart::None; }
 
 bool PageReach::asksToDisconnectFirst(int& disconnectConfirm) const {
-    GwLoadMenu* load = loadPage();
-    if (startingGame() != GameStart::None && load && load->getLoadState() != 0 && disconnectConfirm == 0) {
-        disconnectConfirm = 1;
-        if (root())
-            root()->playMenuCancel();
-        return true;
-    }
-    if (disconnectConfirm == 2)
-        disconnectConfirm = 0;
-    return false;
+    return menu::asksToDisconnectFirst(withManager(), disconnectConfirm);
+}
+
+PageParts PageReach::withManager() const {
+    PageParts parts = mParts;
+    parts.manager = mManager;
+    return parts;
 }
 
 namespace reach {
-
-namespace {
-PageReach slotReach() { return PageReach({nullptr, gwMenu, nullptr}, frontEndManager()); }
-}  // namespace
-
-MenuManager* frontEndManager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
-
-std::string currentProfile() { return slotReach().currentProfile(); }
-
-GwLoadMenu* loadPage() { return slotReach().loadPage(); }
-
-bool asksToDisconnectFirst(int& disconnectConfirm) { return slotReach().asksToDisconnectFirst(disconnectConfirm); }
 
 IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
 

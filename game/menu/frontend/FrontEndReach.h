@@ -41,6 +41,9 @@ public:
     bool asksToDisconnectFirst(int& disconnectConfirm) const;
 
 private:
+    // The parts with this reach's manager.
+    PageParts withManager() const;
+
     PageParts mParts;
     MenuManager* mManager = nullptr;
 };
@@ -49,14 +52,6 @@ namespace reach {
 
 // The root menu's music pieces.
 constexpr int kMenuMusic = 1, kLoadMusic = 2, kWinMusic = 3, kCampaignLoseMusic = 4;
-
-// The front end as the slots of the running root menu hold it, for the pages not yet given a PageReach: the
-// menu manager (null while none exists), its profile and loading screen, and the disconnect question as
-// PageReach asks it with the root menu of the slot.
-MenuManager* frontEndManager();
-std::string currentProfile();
-GwLoadMenu* loadPage();
-bool asksToDisconnectFirst(int& disconnectConfirm);
 
 IGameServer* gameServer();
 std::wstring lexicon(const std::string& key);

@@ -3,9 +3,8 @@
 #include "core/Debug.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IMatchmakingFactory.h"
-#include "game/api/ISetup.h"
 #include "game/api/ServerData.h"
-#include "game/menu/frontend/FrontEndReach.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/rules/XpackUtils.h"
 
@@ -33,10 +32,9 @@ unsigned queriesAtOnce(int lineSpeed) {
 
 // The neighbour the lobby was given, else the menu manager's.
 template <class T>
-T* given(T* neighbour, T* (menu::MenuManager::*fromManager)() const) {
+T* given(T* neighbour, menu::MenuManager* manager, T* (menu::MenuManager::*fromManager)() const) {
     if (neighbour)
         return neighbour;
-    menu::MenuManager* manager = menu::reach::frontEndManager();
     return manager ? (manager->*fromManager)() : nullptr;
 }
 
@@ -62,7 +60,7 @@ void GwMultiplayerLobby::join() {
     if (mJoin || !matchmaking::matchmakingFactory)
         return;
     std::string engineName = "tarvosnetmac";
-    XpackUtils::getXpackEngineName(setup ? setup->getModId() : std::string(), engineName);
+    XpackUtils::getXpackEngineName(mNeighbours.host ? mNeighbours.host->getModId() : std::string(), engineName);
     mJoin = matchmaking::matchmakingFactory->makeJoin(this, lobby::queriesAtOnce(lineSpeed()), "tarvosnet",
                                                       engineName);
     if (!mJoin)
@@ -72,33 +70,32 @@ void GwMultiplayerLobby::join() {
             tal2::debugError() << "Failed to add backend service: " << service;
 }
 
-bool GwMultiplayerLobby::isInternetJoin() const {
-    GwMenu* root = mNeighbours.root ? mNeighbours.root : gwMenu;
-    return root && root->getInternetJoin();
-}
+bool GwMultiplayerLobby::isInternetJoin() const { return mNeighbours.root && mNeighbours.root->getInternetJoin(); }
 
 menu::InternetMenu* GwMultiplayerLobby::internet() const {
-    return lobby::given(mNeighbours.internet, &menu::MenuManager::getInternet);
+    return lobby::given(mNeighbours.internet, mNeighbours.manager, &menu::MenuManager::getInternet);
 }
 
-menu::LanMenu* GwMultiplayerLobby::lan() const { return lobby::given(mNeighbours.lan, &menu::MenuManager::getLan); }
+menu::LanMenu* GwMultiplayerLobby::lan() const {
+    return lobby::given(mNeighbours.lan, mNeighbours.manager, &menu::MenuManager::getLan);
+}
 
 menu::ServerInfo* GwMultiplayerLobby::info() const {
-    return lobby::given(mNeighbours.info, &menu::MenuManager::getServerInfo);
+    return lobby::given(mNeighbours.info, mNeighbours.manager, &menu::MenuManager::getServerInfo);
 }
 
 menu::Filter* GwMultiplayerLobby::filter() const {
-    return lobby::given(mNeighbours.filter, &menu::MenuManager::getFilter);
+    return lobby::given(mNeighbours.filter, mNeighbours.manager, &menu::MenuManager::getFilter);
 }
 
 vyne::System* GwMultiplayerLobby::system() const {
-    return lobby::given(mNeighbours.system, &menu::MenuManager::getSystem);
+    return lobby::given(mNeighbours.system, mNeighbours.manager, &menu::MenuManager::getSystem);
 }
 
 int GwMultiplayerLobby::lineSpeed() const {
     if (mNeighbours.lineSpeed)
         return mNeighbours.lineSpeed();
-    menu::MenuManager* manager = menu::reach::frontEndManager();
+    menu::MenuManager* manager = mNeighbours.manager;
     return manager ? manager->getLineSpeed() : 0;
 }
 

@@ -28,13 +28,15 @@ class GwMenu;
 
 namespace menu {
 class Filter;
+class FrontEndHost;
+class MenuManager;
 class ServerListModel;
-}
+}  // namespace menu
 
 class GwMultiplayerLobby : public menu::MultiplayerLobby, private matchmaking::ServerListListener {
 public:
-    // Empty ones take the program's (the root menu's menu system, the menu manager's pages, the general
-    // options' line speed).
+    // Empty ones take the given menu manager's (its menu system, its pages, the general options' line speed);
+    // without a root or host the lobby answers as with no game started and no mod running.
     struct Neighbours {
         GwMenu* root = nullptr;
         vyne::System* system = nullptr;
@@ -43,6 +45,9 @@ public:
         menu::ServerInfo* info = nullptr;
         menu::Filter* filter = nullptr;
         std::function<int()> lineSpeed;
+        menu::FrontEndHost* host = nullptr;
+        // The pages not given above come from the menu manager.
+        menu::MenuManager* manager = nullptr;
     };
     // The colour of a compatible server's text cells and of the players and rules values.
     static constexpr float kRowColour[4] = {0.6796f, 0.7109f, 0.5195f, 1.0f};

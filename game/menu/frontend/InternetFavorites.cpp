@@ -4,7 +4,7 @@
 
 #include "core/Debug.h"
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/api/JoinMatchmaking.h"
 #include "game/api/ServerData.h"
 #include "game/menu/frontend/FavoritesFile.h"
@@ -28,12 +28,13 @@ constexpr int kFirstColouredColumn = columnIndex(ServerColumn::Name);
 constexpr int kSlice = 30;
 
 // The profile's file as the settings folders give it; nothing for a profile name that is no plain folder name.
-std::optional<tal2::io::GamePath> confined(const std::string& relative, const std::string& profile) {
+std::optional<tal2::io::GamePath> confined(FrontEndHost* host, const std::string& relative,
+    const std::string& profile) {
     if (!isPlainPart(profile)) {
         tal2::debugError() << "ServerListFavorites.dat: no file for the profile name '" << profile << "'";
         return std::nullopt;
     }
-    return tal2::io::GamePath::confine(setup ? setup->getValidSaveSettingsDir(relative) : relative);
+    return tal2::io::GamePath::confine(host ? host->getValidSaveSettingsDir(relative) : relative);
 }
 
 }  // namespace favorites
@@ -112,7 +113,7 @@ void InternetMenu::clearForRefetch() {
 }
 
 bool InternetMenu::sort(bool ascending, const char* key, int mode) {
-    if (!gwMenu || !gwMenu->getInternetJoin())
+    if (!mParts.root || !mParts.root->getInternetJoin())
         return true;
     clearForRefetch();
     matchmaking::JoinMatchmaking* matchmaking = join();
@@ -124,7 +125,7 @@ bool InternetMenu::sort(bool ascending, const char* key, int mode) {
 }
 
 void InternetMenu::reGetAllServers() {
-    if (!gwMenu || !gwMenu->getInternetJoin())
+    if (!mParts.root || !mParts.root->getInternetJoin())
         return;
     clearForRefetch();
     matchmaking::JoinMatchmaking* matchmaking = join();
@@ -132,7 +133,7 @@ void InternetMenu::reGetAllServers() {
 }
 
 void InternetMenu::saveFavoriteServers() {
-    const auto path = favorites::confined(favoritesFilePath(), profile());
+    const auto path = favorites::confined(mParts.host, favoritesFilePath(), profile());
     tal2::io::File file;
     if (!path || !file.open(*path, tal2::io::FM_CREATE, tal2::io::FA_READ_WRITE))
         return;
@@ -150,7 +151,7 @@ bool InternetMenu::loadServersFromFile(const std::string& path, MenuServerMap& s
     matchmaking::JoinMatchmaking* matchmaking = join();
     if (!matchmaking)
         return false;
-    const auto confined = favorites::confined(path, profile());
+    const auto confined = favorites::confined(mParts.host, path, profile());
     tal2::io::File file;
     if (!confined || !file.open(*confined, tal2::io::FM_OPEN_EXISTING, tal2::io::FA_READ))
         return false;

@@ -6,8 +6,8 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
 #include "game/api/JoinMatchmaking.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/BrowserJoin.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwLoadMenu.h"
@@ -26,23 +26,23 @@ namespace internetJoin {
 constexpr unsigned kFirstProbePort = 23000, kProbePorts = 100;
 constexpr float kShowDelay = 2.0f;
 
-void saveGeneralOptions() {
-    if (menuPages)
-        menuPages->saveGeneralOptionsFromCode();
+void saveGeneralOptions(IMenuPages* pages) {
+    if (pages)
+        pages->saveGeneralOptionsFromCode();
 }
 
 }  // namespace internetJoin
 
 void InternetMenu::relaunch(const JoinTarget& target, const std::string& modId, bool reconnect) {
-    if (gwMenu)
-        gwMenu->setStartingGame(GameStart::Join);
-    if (!setup)
+    if (mParts.root)
+        mParts.root->setStartingGame(GameStart::Join);
+    if (!mParts.host)
         return;
-    setup->setDedicatedServer(false);
+    mParts.host->setDedicatedServer(false);
     std::string options = target.joinOptions(true);
     if (reconnect)
-        options += reconnectOption(target);
-    setup->restartTarvosexe(options, modId);
+        options += reconnectOption(target, mParts.host);
+    mParts.host->restartTarvosexe(options, modId);
 }
 
 bool InternetMenu::joinInternetGame() {
@@ -52,19 +52,19 @@ bool InternetMenu::joinInternetGame() {
         page->clearJustApplied();
         return true;
     }
-    if (browserJoin::asksFirst(mJoinConfirm))
+    if (browserJoin::asksFirst(mParts, mJoinConfirm))
         return true;
     // A copy: saving the options may redraw the list.
     const MenuServer* selected = serverRows().selected();
     if (!selected || selected->address.empty())
         return true;
     const MenuServer chosen = *selected;
-    saveGeneralOptions();
+    saveGeneralOptions(mParts.pages);
     const auto target = parseJoinTarget(chosen, "JoinInternetGame");
     if (!target)
         return true;
-    const CustomGame mod = browserJoin::modOfGameId(chosen.gameId);
-    if (browserJoin::joinsInProgram(mod)) {
+    const CustomGame mod = browserJoin::modOfGameId(mParts, chosen.gameId);
+    if (browserJoin::joinsInProgram(mParts, mod)) {
         if (GwLoadMenu* loading = load())
             loading->resetPasswordTries();
         restartInternetJoin(target->text());
@@ -76,27 +76,28 @@ bool InternetMenu::joinInternetGame() {
 
 void InternetMenu::restartInternetJoin(const std::string& address) {
     mJoinAddress = address;
-    browserJoin::showLoadingScreen(address, true, load());
+    browserJoin::showLoadingScreen(mParts, address, true, load());
 }
 
 void InternetMenu::continueInternetJoin() {
     const int speed = lineSpeed();
-    browserJoin::connect(mJoinAddress, load(), [speed](ConnectionType current) { return lineSpeedType(speed, current); });
+    browserJoin::connect(mParts, mJoinAddress, load(),
+        [speed](ConnectionType current) { return lineSpeedType(speed, current); });
 }
 
 bool InternetMenu::joinAddServer() {
     using namespace internetJoin;
     mDefaultIp = mSystem ? get(*mSystem, mIpData) : mDefaultIp;
     const std::string port = std::to_string(mDefaultPort);
-    if (browserJoin::asksFirst(mJoinAddConfirm))
+    if (browserJoin::asksFirst(mParts, mJoinAddConfirm))
         return true;
     if (mDefaultIp.empty()) {
         mJoinAddConfirm = 0;
-        if (gwMenu)
-            gwMenu->setShowDelay(kShowDelay);
+        if (mParts.root)
+            mParts.root->setShowDelay(kShowDelay);
         return true;
     }
-    saveGeneralOptions();
+    saveGeneralOptions(mParts.pages);
     const auto target = parseJoinTarget(mDefaultIp, port, "JoinAddServer");
     if (!target)
         return true;
@@ -121,16 +122,16 @@ bool InternetMenu::addServer() {
             mList->setFocusIndex(found->second->rowIndex);
             mList->setScrollIndex(found->second->rowIndex);
         }
-        saveGeneralOptions();
+        saveGeneralOptions(mParts.pages);
         return true;
     }
     LanMenu* lanPage = lan();
     if (lanPage && lanPage->serverRows().findAddress(mDefaultIp) >= 0) {
-        if (gwMenu)
-            gwMenu->showErrorDialog("ADD_SERVER_ALREADY_EXISTS_LOCAL");
+        if (mParts.root)
+            mParts.root->showErrorDialog("ADD_SERVER_ALREADY_EXISTS_LOCAL");
         return true;
     }
-    saveGeneralOptions();
+    saveGeneralOptions(mParts.pages);
     mWait = AddServerWait{true, mDefaultIp, port, mShowingFavorites};
     mWaited = 0.0f;
     if (matchmaking::JoinMatchmaking* matchmaking = join())
@@ -145,13 +146,13 @@ bool InternetMenu::rentServer() {
         return true;
     }
     mRentConfirm = 0;
-    const std::string url = setup ? setup->getRentAServerUrl() : std::string();
+    const std::string url = mParts.host ? mParts.host->getRentAServerUrl() : std::string();
     if (mNeighbours.openUrl)
         mNeighbours.openUrl(url);
     else
         ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, 1);
-    if (gwMenu)
-        gwMenu->exit();
+    if (mParts.root)
+        mParts.root->exit();
     return true;
 }
 

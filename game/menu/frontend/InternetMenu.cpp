@@ -3,7 +3,6 @@
 #include "game/api/GwMenu.h"
 #include "game/api/JoinMatchmaking.h"
 #include "game/menu/frontend/Filter.h"
-#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/ServerInfo.h"
@@ -29,10 +28,10 @@ constexpr int kInternetMultiplayerMenu = 2;
 
 }  // namespace internetPage
 
-InternetMenu::InternetMenu(ServerInfo& info) : InternetMenu(info, Neighbours()) {}
+InternetMenu::InternetMenu(ServerInfo& info, const PageParts& parts) : InternetMenu(info, Neighbours(), parts) {}
 
-InternetMenu::InternetMenu(ServerInfo& info, Neighbours neighbours)
-    : mServerInfo(info), mNeighbours(std::move(neighbours)), mOutputCursor(mServers.end()) {}
+InternetMenu::InternetMenu(ServerInfo& info, Neighbours neighbours, const PageParts& parts)
+    : mServerInfo(info), mNeighbours(std::move(neighbours)), mParts(parts), mOutputCursor(mServers.end()) {}
 
 InternetMenu::~InternetMenu() {
     clearDisplayServerList(mServers);
@@ -113,7 +112,8 @@ bool InternetMenu::registerMenuFunctions() {
 void InternetMenu::update(float frameTime) {
     using namespace internetPage;
     const float dt = frameTime;
-    if (mServerInfo.getShowServerInfo() && gwMenu && gwMenu->getIsInMultiplayerMenu() == kInternetMultiplayerMenu) {
+    if (mServerInfo.getShowServerInfo() && mParts.root &&
+        mParts.root->getIsInMultiplayerMenu() == kInternetMultiplayerMenu) {
         mRefreshTimer += dt;
         if (mRefreshTimer > kSelectedRefresh) {
             selectInternetServer();
@@ -124,8 +124,8 @@ void InternetMenu::update(float frameTime) {
     }
     if (mWait.running) {
         if (mWaited > kAddServerTimeOut) {
-            if (gwMenu)
-                gwMenu->showErrorDialog("ADD_SERVER_TIME_OUT");
+            if (mParts.root)
+                mParts.root->showErrorDialog("ADD_SERVER_TIME_OUT");
             mWait.running = false;
         }
         mWaited += dt;
@@ -144,12 +144,12 @@ void InternetMenu::update(float frameTime) {
     Filter* page = filter();
     mFilterFocused = page && page->getFilterIsFocused();
     mConfirmOpen = mJoinConfirm > 0 || mJoinAddConfirm > 0 || mRentConfirm > 0 ||
-                   (gwMenu && gwMenu->getShowBigErrorText() > 0);
+                   (mParts.root && mParts.root->getShowBigErrorText() > 0);
 }
 
 bool InternetMenu::getConfirmDialogOpen() const {
     return mJoinConfirm > 0 || mJoinAddConfirm > 0 || mRentConfirm > 0 || mConfirmOpen ||
-           (gwMenu && gwMenu->getShowBigErrorText() > 0);
+           (mParts.root && mParts.root->getShowBigErrorText() > 0);
 }
 
 void InternetMenu::hideDisconnectConfirms() { mJoinConfirm = mJoinAddConfirm = 0; }
@@ -157,8 +157,8 @@ void InternetMenu::hideDisconnectConfirms() { mJoinConfirm = mJoinAddConfirm = 0
 bool InternetMenu::startInternetJoin() {
     if (GwMultiplayerLobby* theLobby = lobby())
         theLobby->join();
-    if (gwMenu)
-        gwMenu->setInternetJoin(true);
+    if (mParts.root)
+        mParts.root->setInternetJoin(true);
     if (Filter* page = filter())
         page->initFilter();
     switchFavorites(mShowingFavorites);
@@ -257,8 +257,8 @@ bool InternetMenu::selectInternetServer() {
         matchmaking->serverListAuxUpdate(kService, address, getQueryPort(address, serverKey(address, port).second),
             matchmaking::QueryTypeFull);
     }
-    if (!address.empty() && !port.empty() && gwMenu)
-        gwMenu->playMenuHighLight();
+    if (!address.empty() && !port.empty() && mParts.root)
+        mParts.root->playMenuHighLight();
     mServerInfo.outputServerInfo(address, port);
     mEnableAddFavorite = !getIsFavorite(address, port);
     return true;
@@ -322,28 +322,25 @@ matchmaking::JoinMatchmaking* InternetMenu::join() const {
 Filter* InternetMenu::filter() const {
     if (mNeighbours.filter)
         return mNeighbours.filter;
-    MenuManager* manager = reach::frontEndManager();
-    return manager ? manager->getFilter() : nullptr;
+    return mParts.manager ? mParts.manager->getFilter() : nullptr;
 }
 
 LanMenu* InternetMenu::lan() const {
     if (mNeighbours.lan)
         return mNeighbours.lan;
-    MenuManager* manager = reach::frontEndManager();
-    return manager ? manager->getLan() : nullptr;
+    return mParts.manager ? mParts.manager->getLan() : nullptr;
 }
 
-GwLoadMenu* InternetMenu::load() const { return mNeighbours.load ? mNeighbours.load : reach::loadPage(); }
+GwLoadMenu* InternetMenu::load() const { return mNeighbours.load ? mNeighbours.load : loadPage(mParts); }
 
 std::string InternetMenu::profile() const {
-    return mNeighbours.profile ? mNeighbours.profile() : reach::currentProfile();
+    return mNeighbours.profile ? mNeighbours.profile() : currentProfile(mParts);
 }
 
 int InternetMenu::lineSpeed() const {
     if (mNeighbours.lineSpeed)
         return mNeighbours.lineSpeed();
-    MenuManager* manager = reach::frontEndManager();
-    return manager ? manager->getLineSpeed() : 0;
+    return mParts.manager ? mParts.manager->getLineSpeed() : 0;
 }
 
 }  // namespace quor::gw::menu

@@ -6,6 +6,7 @@
 // the server information page use are virtual, so that their tests can stand in for the page.
 #include "game/menu/frontend/MenuPage.h"
 #include "game/menu/frontend/MenuServer.h"
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/frontend/ServerListModel.h"
 
 #include <functional>
@@ -58,8 +59,8 @@ public:
     static constexpr const char* kService = "matchnet";
     static constexpr int kDefaultPort = 14567;
 
-    explicit InternetMenu(ServerInfo& info);
-    InternetMenu(ServerInfo& info, Neighbours neighbours);
+    explicit InternetMenu(ServerInfo& info, const PageParts& parts = {});
+    InternetMenu(ServerInfo& info, Neighbours neighbours, const PageParts& parts = {});
     ~InternetMenu() override;
     InternetMenu(const InternetMenu&) = delete;
     InternetMenu& operator=(const InternetMenu&) = delete;
@@ -169,6 +170,7 @@ private:
     int lineSpeed() const;
 
     Neighbours mNeighbours;
+    PageParts mParts;
     vyne::GwListBoxData* mList = nullptr;
     ServerListModel mRows;
     float mRefreshTimer = 0.0f;

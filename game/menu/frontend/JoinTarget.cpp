@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/api/IGame.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/net/client/ServerNames.h"
 
 #include <algorithm>
@@ -33,15 +33,15 @@ std::string JoinTarget::joinOptions(bool internet) const {
     return "+joinServer " + text() + " +isInternet " + (internet ? "1" : "0");
 }
 
-bool JoinTarget::isCurrentServer() const {
-    const std::string current = setup ? setup->getCurrentServerAddress() : std::string();
+bool JoinTarget::isCurrentServer(FrontEndHost* host) const {
+    const std::string current = host ? host->getCurrentServerAddress() : std::string();
     if (current.empty())
         return false;
     const std::size_t colon = current.find(':');
-    const std::string host = current.substr(0, colon);
+    const std::string currentAddress = current.substr(0, colon);
     const int currentPort =
         colon == std::string::npos ? joinTarget::kDefaultGamePort : joinTarget::portNumber(current.substr(colon + 1));
-    return host == address && currentPort == port;
+    return currentAddress == address && currentPort == port;
 }
 
 std::optional<JoinTarget> parseJoinTarget(const std::string& address, const std::string& portText,
@@ -56,8 +56,8 @@ std::optional<JoinTarget> parseJoinTarget(const std::string& address, const std:
 
 bool isReconnectPassword(const std::string& text) { return joinTarget::digitsOnly(text) && text.size() <= 4; }
 
-std::string reconnectOption(const JoinTarget& target) {
-    if (!game || !target.isCurrentServer())
+std::string reconnectOption(const JoinTarget& target, FrontEndHost* host) {
+    if (!game || !target.isCurrentServer(host))
         return std::string();
     const std::string password = game->getReconnectPassword();
     return isReconnectPassword(password) ? " +reconnectPassword " + password : std::string();

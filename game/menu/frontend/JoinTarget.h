@@ -9,6 +9,8 @@
 
 namespace quor::gw::menu {
 
+class FrontEndHost;
+
 struct JoinTarget {
     std::string address;
     int port = 0;
@@ -17,8 +19,9 @@ struct JoinTarget {
     std::string joinOptions(bool internet) const;
     // "address:port", as the in-program join takes it.
     std::string text() const;
-    // The running game's server (the setup's last join, port 14567 when it names none) is this one.
-    bool isCurrentServer() const;
+    // The running game's server (the host's last join, port 14567 when it names none) is this one; never without
+    // a host.
+    bool isCurrentServer(FrontEndHost* host) const;
 };
 
 // Nothing, with an error record naming the action, for an empty or unusable address or port text.
@@ -34,6 +37,6 @@ bool isReconnectPassword(const std::string& text);
 
 // " +reconnectPassword <password>" of the running game when it is joined to the target's server, else empty:
 // one server's secret never reaches another.
-std::string reconnectOption(const JoinTarget& target);
+std::string reconnectOption(const JoinTarget& target, FrontEndHost* host);
 
 }  // namespace quor::gw::menu

@@ -3,10 +3,9 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/api/JoinMatchmaking.h"
 #include "game/menu/frontend/BrowserJoin.h"
-#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/JoinTarget.h"
@@ -42,13 +41,14 @@ std::string aged(const std::string& marker) {
     return "Search";
 }
 
-bool lanMenuShown() { return gwMenu && gwMenu->getIsInMultiplayerMenu() == kLanMultiplayerMenu; }
+bool lanMenuShown(GwMenu* root) { return root && root->getIsInMultiplayerMenu() == kLanMultiplayerMenu; }
 
 }  // namespace lanPage
 
-LanMenu::LanMenu(ServerInfo& info) : LanMenu(info, Neighbours()) {}
+LanMenu::LanMenu(ServerInfo& info, const PageParts& parts) : LanMenu(info, Neighbours(), parts) {}
 
-LanMenu::LanMenu(ServerInfo& info, Neighbours neighbours) : mServerInfo(info), mNeighbours(std::move(neighbours)) {}
+LanMenu::LanMenu(ServerInfo& info, Neighbours neighbours, const PageParts& parts)
+    : mServerInfo(info), mNeighbours(std::move(neighbours)), mParts(parts) {}
 
 LanMenu::~LanMenu() = default;
 
@@ -90,7 +90,7 @@ void LanMenu::update(float frameTime) {
     const float dt = frameTime;
     if (mLanTimer < kLanTimerCap)
         mLanTimer += dt;
-    if (mServerInfo.getShowServerInfo() && lanMenuShown()) {
+    if (mServerInfo.getShowServerInfo() && lanMenuShown(mParts.root)) {
         mRefreshTimer += dt;
         if (mRefreshTimer > kSelectedRefresh) {
             selectLanServer();
@@ -99,19 +99,19 @@ void LanMenu::update(float frameTime) {
     } else {
         mRefreshTimer = 0.0f;
     }
-    mConfirmOpen = mJoinConfirm != 0 || (gwMenu && gwMenu->getShowBigErrorText() > 0);
+    mConfirmOpen = mJoinConfirm != 0 || (mParts.root && mParts.root->getShowBigErrorText() > 0);
 }
 
 bool LanMenu::startLanJoin() {
     if (GwMultiplayerLobby* theLobby = lobby())
         theLobby->join();
-    if (gwMenu)
-        gwMenu->setInternetJoin(false);
+    if (mParts.root)
+        mParts.root->setInternetJoin(false);
     return selectLanServer();
 }
 
 bool LanMenu::updateLanServers() {
-    if (mLanTimer <= lanPage::kScanInterval || !lanPage::lanMenuShown())
+    if (mLanTimer <= lanPage::kScanInterval || !lanPage::lanMenuShown(mParts.root))
         return true;
     mLanTimer = 0.0f;
     ageRows();
@@ -174,8 +174,8 @@ bool LanMenu::selectLanServer() {
         matchmaking->serverListAuxUpdate(kService, address, matchmaking->getQueryPort(address, port),
             matchmaking::QueryTypeFull);
     }
-    if (!address.empty() && !port.empty() && gwMenu)
-        gwMenu->playMenuHighLight();
+    if (!address.empty() && !port.empty() && mParts.root)
+        mParts.root->playMenuHighLight();
     mServerInfo.outputServerInfo(address, port);
     return true;
 }
@@ -213,43 +213,43 @@ bool LanMenu::joinLanGame() {
     using namespace lanPage;
     if (mJoinConfirm == 1)
         return false;
-    if (browserJoin::asksFirst(mJoinConfirm))
+    if (browserJoin::asksFirst(mParts, mJoinConfirm))
         return true;
     // A copy: saving the options may redraw the list.
     const MenuServer* selected = serverRows().selected();
     if (!selected || selected->address.empty())
         return true;
     const MenuServer chosen = *selected;
-    if (menuPages)
-        menuPages->saveGeneralOptionsFromCode();
+    if (mParts.pages)
+        mParts.pages->saveGeneralOptionsFromCode();
     const auto target = parseJoinTarget(chosen, "JoinLanGame");
     if (!target)
         return true;
-    const CustomGame mod = browserJoin::modOfGameId(chosen.gameId);
-    if (browserJoin::joinsInProgram(mod)) {
+    const CustomGame mod = browserJoin::modOfGameId(mParts, chosen.gameId);
+    if (browserJoin::joinsInProgram(mParts, mod)) {
         if (GwLoadMenu* loading = load())
             loading->resetPasswordTries();
         restartLanJoin(target->text());
         return true;
     }
-    if (gwMenu)
-        gwMenu->setStartingGame(GameStart::Join);
-    if (!setup)
+    if (mParts.root)
+        mParts.root->setStartingGame(GameStart::Join);
+    if (!mParts.host)
         return true;
-    setup->setDedicatedServer(false);
-    const std::string modId = XpackUtils::getClosestModId(mod.modId, setup->getModId());
-    setup->restartTarvosexe(target->joinOptions(false) + reconnectOption(*target), modId);
+    mParts.host->setDedicatedServer(false);
+    const std::string modId = XpackUtils::getClosestModId(mod.modId, mParts.host->getModId());
+    mParts.host->restartTarvosexe(target->joinOptions(false) + reconnectOption(*target, mParts.host), modId);
     return true;
 }
 
 void LanMenu::restartLanJoin(const std::string& address) {
     mJoinAddress = address;
-    browserJoin::showLoadingScreen(address, false, load());
+    browserJoin::showLoadingScreen(mParts, address, false, load());
     continueLanJoin();
 }
 
 void LanMenu::continueLanJoin() {
-    browserJoin::connect(mJoinAddress, load(), [](ConnectionType) { return CTLanT1; });
+    browserJoin::connect(mParts, mJoinAddress, load(), [](ConnectionType) { return CTLanT1; });
 }
 
 GwMultiplayerLobby* LanMenu::lobby() const { return mNeighbours.lobby ? mNeighbours.lobby : multiplayerLobby; }
@@ -259,6 +259,6 @@ matchmaking::JoinMatchmaking* LanMenu::join() const {
     return theLobby ? theLobby->getJoinMatchmaking() : nullptr;
 }
 
-GwLoadMenu* LanMenu::load() const { return mNeighbours.load ? mNeighbours.load : reach::loadPage(); }
+GwLoadMenu* LanMenu::load() const { return mNeighbours.load ? mNeighbours.load : loadPage(mParts); }
 
 }  // namespace quor::gw::menu

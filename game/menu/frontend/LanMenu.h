@@ -4,6 +4,7 @@
 // writes each server's row (its presence marker "Found"); the page ages the markers, shows the selected
 // server in the server information page and joins it in the running program or by relaunching it.
 #include "game/menu/frontend/MenuPage.h"
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/frontend/ServerListModel.h"
 
 #include <string>
@@ -34,8 +35,8 @@ public:
     };
     static constexpr const char* kService = "lan";
 
-    explicit LanMenu(ServerInfo& info);
-    LanMenu(ServerInfo& info, Neighbours neighbours);
+    explicit LanMenu(ServerInfo& info, const PageParts& parts = {});
+    LanMenu(ServerInfo& info, Neighbours neighbours, const PageParts& parts = {});
     ~LanMenu() override;
     LanMenu(const LanMenu&) = delete;
     LanMenu& operator=(const LanMenu&) = delete;
@@ -77,6 +78,7 @@ private:
     GwLoadMenu* load() const;
 
     Neighbours mNeighbours;
+    PageParts mParts;
     vyne::GwListBoxData* mList = nullptr;
     ServerListModel mRows;
     float mRefreshTimer = 0.0f;

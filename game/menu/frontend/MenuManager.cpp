@@ -9,6 +9,12 @@ std::unique_ptr<Page> make(const Maker& maker, Args&... args) {
     return maker ? maker(args...) : std::make_unique<Page>(args...);
 }
 
+// The same for a page given the manager's parts after its arguments.
+template <class Page, class Maker, class... Args>
+std::unique_ptr<Page> makeGiven(const Maker& maker, const PageParts& parts, Args&... args) {
+    return maker ? maker(args...) : std::make_unique<Page>(args..., parts);
+}
+
 template <class Page>
 std::unique_ptr<Page> makeOptions(std::unique_ptr<Page> (IOptionsPageFactory::*maker)()) {
     return optionsPageFactory ? (optionsPageFactory->*maker)() : nullptr;
@@ -28,22 +34,28 @@ void MenuManager::forEachPage(F&& f) {
 }
 
 MenuManager::MenuManager(const PageMakers& makers, const PageParts& parts) : mParts(parts) {
+    // The pages reach the manager's answers and the pages made after them through the manager.
+    if (!mParts.pages)
+        mParts.pages = &mAnswers;
+    mParts.manager = this;
     mProfile = makeOptions(&IOptionsPageFactory::makeProfile);
     mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions);
     mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions);
     mVideoOptions = makeOptions(&IOptionsPageFactory::makeVideoOptions);
     mControls = makeOptions(&IOptionsPageFactory::makeControls);
-    mCreateGame = make<CreateGameMenu>(makers.createGame);
-    mServerInfo = make<ServerInfo>(makers.serverInfo);
-    mInternet = make<InternetMenu>(makers.internet, *mServerInfo);
-    mLan = make<LanMenu>(makers.lan, *mServerInfo);
+    mCreateGame = makeGiven<CreateGameMenu>(makers.createGame, mParts);
+    mServerInfo = makeGiven<ServerInfo>(makers.serverInfo, mParts);
+    mInternet = makeGiven<InternetMenu>(makers.internet, mParts, *mServerInfo);
+    mLan = makeGiven<LanMenu>(makers.lan, mParts, *mServerInfo);
     // The single-player pages and the loading screen reach the profile, the loading screen and the pages' answers
     // through this manager.
     const PageReach around{mParts, this};
     mSinglePlayer = make<SingleplayerMenu>(makers.singlePlayer, around);
     mCustomGame = make<CustomGameMenu>(makers.customGame, mParts);
-    mFilter = makers.filter ? makers.filter()
-                            : std::make_unique<Filter>(Filter::Neighbours{mInternet.get(), [this] { return getProfile(); }});
+    mFilter =
+        makers.filter
+            ? makers.filter()
+            : std::make_unique<Filter>(Filter::Neighbours{mInternet.get(), [this] { return getProfile(); }}, mParts);
     mLoadMenu = make<GwLoadMenu>(makers.loadMenu, around);
 }
 

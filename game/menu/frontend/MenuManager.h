@@ -3,8 +3,9 @@
 // general, sound and video options, controls, create game, server information, internet and LAN browsers,
 // single player, custom game, filter, loading screen) and fans the menu object protocol out to them in that
 // order. The five options pages come from the options factory; without it they are absent and the manager's
-// answers take the branches of an absent page. The root menu puts it, its answers for the game's keys and its
-// clipboard in the slots menuManager, menuPages and clipboard.
+// answers take the branches of an absent page. Its multiplayer pages are given the root's parts with the
+// manager and its answers added; the root menu publishes the manager, its answers for the game's keys and its
+// clipboard for the code outside the menus.
 #include "game/api/IOptionsPages.h"
 #include "game/menu/frontend/FrontEndPages.h"
 #include "game/menu/frontend/MenuClipboard.h"
@@ -80,7 +81,7 @@ public:
     // The pages as the application's game keys reach them, and the menus' clipboard.
     IMenuPages& getPageAnswers() { return mAnswers; }
     IClipboard& getClipboard() { return mClipboard; }
-    // What the root gave the pages of itself.
+    // What the root gave the pages of itself, with the manager and its answers.
     const PageParts& getParts() const { return mParts; }
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// What the application's game keys and the HUD ask of the front-end pages (slot menuPages), answered from the
+// What the application's game keys, the HUD and the pages ask of the front-end pages, answered from the
 // menu manager's pages; an absent page answers as none: the loading screen idle and silent, no key awaited,
 // tool tips off and never saved, key names empty, no video options pending.
 #include "game/api/IMenuPages.h"

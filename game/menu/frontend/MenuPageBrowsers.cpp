@@ -27,8 +27,8 @@ void MenuPageAnswers::updateLanPage(float frameTime) {
 
 // A lost connection: the LAN browser is current again until the internet page opens.
 void MenuPageAnswers::clearInternetJoinFlag() {
-    if (gwMenu)
-        gwMenu->setInternetJoin(false);
+    if (GwMenu* root = mManager.getParts().root)
+        root->setInternetJoin(false);
 }
 
 bool MenuPageAnswers::hasInternetPage() { return mManager.getInternet() != nullptr; }

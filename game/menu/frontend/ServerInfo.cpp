@@ -5,7 +5,6 @@
 #include "game/api/JoinMatchmaking.h"
 #include "game/menu/frontend/FilterExpression.h"
 #include "game/menu/frontend/FrontEndPages.h"
-#include "game/menu/frontend/FrontEndReach.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/PlayersCell.h"
@@ -31,8 +30,9 @@ constexpr int kRulesColumns[] = {110, 112, 220};
 
 }  // namespace serverinfo
 
-ServerInfo::ServerInfo() = default;
-ServerInfo::ServerInfo(Neighbours neighbours) : mNeighbours(std::move(neighbours)) {}
+ServerInfo::ServerInfo(const PageParts& parts) : mParts(parts) {}
+ServerInfo::ServerInfo(Neighbours neighbours, const PageParts& parts)
+    : mNeighbours(std::move(neighbours)), mParts(parts) {}
 ServerInfo::~ServerInfo() = default;
 
 void ServerInfo::init(vyne::System* system) {
@@ -41,7 +41,7 @@ void ServerInfo::init(vyne::System* system) {
 }
 
 void ServerInfo::findPages() {
-    if (MenuManager* manager = reach::frontEndManager()) {
+    if (MenuManager* manager = mParts.manager) {
         if (!mNeighbours.internet)
             mNeighbours.internet = manager->getInternet();
         if (!mNeighbours.lan)
@@ -116,7 +116,7 @@ bool ServerInfo::scroll(vyne::GwListBoxData* list, bool down) {
 bool ServerInfo::isInternetJoin() const {
     if (mNeighbours.internetJoin)
         return mNeighbours.internetJoin();
-    return gwMenu && gwMenu->getInternetJoin();
+    return mParts.root && mParts.root->getInternetJoin();
 }
 
 matchmaking::JoinMatchmaking* ServerInfo::join() const {
@@ -161,8 +161,8 @@ bool ServerInfo::showServerInfo() {
         matchmaking->serverListAuxUpdate(internet ? "matchnet" : "lan", address, queryPort,
                                          matchmaking::QueryTypeFull);
     }
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (mParts.root)
+        mParts.root->playMenuHighLight();
     outputServerInfo(address, port);
     return true;
 }

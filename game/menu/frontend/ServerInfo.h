@@ -3,6 +3,7 @@
 // and for the current browser's selected server its address and port, name and ping, with a players list and
 // a rules list per browser, which the lobby fills from the server's details. Asking for the details sends the
 // matchmaking service one query per server.
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <functional>
@@ -35,8 +36,8 @@ public:
         std::function<bool()> internetJoin;
     };
 
-    ServerInfo();
-    explicit ServerInfo(Neighbours neighbours);
+    explicit ServerInfo(const PageParts& parts = {});
+    explicit ServerInfo(Neighbours neighbours, const PageParts& parts = {});
     ~ServerInfo() override;
     ServerInfo(const ServerInfo&) = delete;
     ServerInfo& operator=(const ServerInfo&) = delete;
@@ -98,6 +99,7 @@ private:
     matchmaking::JoinMatchmaking* join() const;
 
     Neighbours mNeighbours;
+    PageParts mParts;
     vyne::System* mSystem = nullptr;
     vyne::GwListBoxData* mInternetServers = nullptr;
     vyne::GwListBoxData* mLanServers = nullptr;

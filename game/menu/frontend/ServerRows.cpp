@@ -1,7 +1,7 @@
 // The lobby's server rows: whether a server passes the filter page's flags, the colour of its text cells, its
 // pictures, and the row it writes or rewrites in the internet or LAN list.
 #include "core/StringHelpers.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
@@ -54,7 +54,7 @@ const std::string& gameVersion() {
     return version;
 }
 
-// The picture of a picture column; the mod icon is the setup's.
+// The picture of a picture column; the mod icon is the host's.
 const std::string& picturePath(menu::ServerColumn column, const menu::MenuServer& server, const std::string& icon) {
     switch (column) {
     case menu::ServerColumn::Password:
@@ -102,8 +102,8 @@ void GwMultiplayerLobby::getServerColor(const menu::MenuServer& server, float& r
     menu::InternetMenu* page = internet();
     if (page && page->getIsFavorite(server.address, server.gamePort)) {
         r = 1.0f, g = 1.0f, b = 0.8f;
-    } else if (server.version == serverrows::gameVersion() && setup &&
-               setup->isCompatibleServer(server.gameId, server.mapId)) {
+    } else if (server.version == serverrows::gameVersion() && mNeighbours.host &&
+               mNeighbours.host->isCompatibleServer(server.gameId, server.mapId)) {
         r = kRowColour[0], g = kRowColour[1], b = kRowColour[2];
     } else {
         r = 0.5f, g = 0.5f, b = 0.5f;
@@ -177,7 +177,8 @@ void GwMultiplayerLobby::writeCells(vyne::GwListBoxData& list, const menu::MenuS
                                     int row) const {
     using namespace serverrows;
     const std::string icon =
-        setup ? setup->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId) : std::string();
+        mNeighbours.host ? mNeighbours.host->getServerInfoIcon(server.multipleMods == "1" ? "multiMod" : server.gameId)
+                         : std::string();
     float r = 1, g = 1, b = 1, a = 1;
     getServerColor(server, r, g, b, a);
     std::string scratch;

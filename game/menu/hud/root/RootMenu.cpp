@@ -85,9 +85,10 @@ void RootMenu::construct() {
     loadLexicons();
     mParts.lobby = mServices.lobby
                        ? mServices.lobby()
-                       : std::make_unique<GwMultiplayerLobby>(GwMultiplayerLobby::Neighbours{this, mSystem.get(),
-                             mParts.menus->getInternet(), mParts.menus->getLan(), mParts.menus->getServerInfo(),
-                             mParts.menus->getFilter(), [this] { return mParts.menus->getLineSpeed(); }});
+                       : std::make_unique<GwMultiplayerLobby>(
+                             GwMultiplayerLobby::Neighbours{this, mSystem.get(), mParts.menus->getInternet(),
+                                 mParts.menus->getLan(), mParts.menus->getServerInfo(), mParts.menus->getFilter(),
+                                 [this] { return mParts.menus->getLineSpeed(); }, mParts.host, mParts.menus.get()});
     setVersion();
     // The chat lines' alpha test and outline are the message lines' own registration.
     mParts.lines.resetMessageData();

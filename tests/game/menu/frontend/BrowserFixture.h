@@ -3,6 +3,7 @@
 // real lobby over the fake matchmaking layer (no socket), the real server information, filter and loading pages,
 // and the root menu, the setup, the option pages and the running game as fakes.
 #include "game/api/IMatchmakingFactory.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
@@ -98,22 +99,28 @@ struct BrowserParts {
     ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
     FakeSetup setupFake;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    quor::gw::SetupFrontEndHost host{setupFake};
     FakeMenuPages pages{log};
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
+    // What the root menu gives the pages (no HUD here).
+    quor::gw::menu::PageParts parts{&host, &root, nullptr, &pages};
     quor::tal2::SmartPtr<FakeGame> fakeGame{new FakeGame(log)};
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, nullptr};
     quor::gw::menu::GwLoadMenu load;
     std::string profile = "Ann";
     int lineSpeed = 3;
     quor::gw::menu::ServerInfo info{quor::gw::menu::ServerInfo::Neighbours{&internet, &lan,
-        [this] { return lobby.getJoinMatchmaking(); }, [this] { return root.internetJoin; }}};
-    quor::gw::menu::InternetMenu internet{info, quor::gw::menu::InternetMenu::Neighbours{&lobby, &filter, &lan, &load,
-        [this] { return profile; }, [this] { return lineSpeed; },
-        [this](const std::string& url) { log.push_back("shell.open " + url); }}};
-    quor::gw::menu::LanMenu lan{info, quor::gw::menu::LanMenu::Neighbours{&lobby, &load}};
-    quor::gw::menu::Filter filter{quor::gw::menu::Filter::Neighbours{&internet, [this] { return profile; }}};
+                                        [this] { return lobby.getJoinMatchmaking(); },
+                                        [this] { return root.internetJoin; }},
+        parts};
+    quor::gw::menu::InternetMenu internet{info,
+        quor::gw::menu::InternetMenu::Neighbours{&lobby, &filter, &lan, &load, [this] { return profile; },
+            [this] { return lineSpeed; }, [this](const std::string& url) { log.push_back("shell.open " + url); }},
+        parts};
+    quor::gw::menu::LanMenu lan{info, quor::gw::menu::LanMenu::Neighbours{&lobby, &load}, parts};
+    quor::gw::menu::Filter filter{quor::gw::menu::Filter::Neighbours{&internet, [this] { return profile; }}, parts};
     quor::gw::GwMultiplayerLobby lobby{quor::gw::GwMultiplayerLobby::Neighbours{&root, &menus, &internet, &lan, &info,
-        &filter, [this] { return lineSpeed; }}};
+        &filter, [this] { return lineSpeed; }, &host}};
 };
 
 // The parts on an in-memory menu system, the favourites file in an in-memory archive.

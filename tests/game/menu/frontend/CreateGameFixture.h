@@ -15,8 +15,8 @@ namespace tarvos::test {
 
 class CreateGameFixture : public PagesFixture {
 protected:
-    CreateGameFixture()
-        : PagesFixture([](quor::gw::menu::MenuManager::PageMakers& makers) { makers.createGame = nullptr; }) {
+    explicit CreateGameFixture(quor::gw::menu::FrontEndHost* pageHost = nullptr)
+        : PagesFixture([](quor::gw::menu::MenuManager::PageMakers& makers) { makers.createGame = nullptr; }, pageHost) {
         page = manager->getCreateGame();
     }
     // A level folder with its game types ("Conquest" makes "GameTypes/Conquest.con") and its mod.

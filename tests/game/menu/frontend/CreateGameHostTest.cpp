@@ -74,7 +74,7 @@ MapListSetup* MapListSetup::current = nullptr;
 
 class CreateGameHosting : public CreateGameFixture {
 protected:
-    CreateGameHosting() {
+    CreateGameHosting() : CreateGameFixture(&mapHost) {
         addLevel("Alpha", {"Conquest", "TDM"}, "tarvos");
         addLevel("Bravo", {"Conquest", "TDM"}, "tarvos");
         addLevel("Charlie", {"Conquest", "TDM"}, "tarvos");
@@ -94,6 +94,7 @@ protected:
 
     MapListSetup mapSetup{engine};
     ScopedSlot<quor::gw::ISetup*> mapSetupSlot{quor::gw::setup, &mapSetup};
+    quor::gw::SetupFrontEndHost mapHost{mapSetup};
     ScopedBindings mapListCommands{MapListSetup::commands().objects()};
     CallLog matchmakingLog;
     FakeMatchmakingFactory factory{matchmakingLog};

@@ -1,6 +1,7 @@
 #pragma once
 // The filter page on an in-memory menu system, registered as the menu manager does it, with the internet browser,
 // the root menu's error dialog and the setup's mods as fakes; the panel typed into through its menu data.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "menu/Function.h"
@@ -65,8 +66,10 @@ protected:
     ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
     FakeSetup setupFake;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    quor::gw::SetupFrontEndHost host{setupFake};
     std::string profile = "Ann";
-    quor::gw::menu::Filter filter{quor::gw::menu::Filter::Neighbours{&internet, [this] { return profile; }}};
+    quor::gw::menu::Filter filter{quor::gw::menu::Filter::Neighbours{&internet, [this] { return profile; }},
+        quor::gw::menu::PageParts{&host, &root}};
 
 private:
     bool mRegistered = false;

@@ -3,6 +3,7 @@
 // holding their lists and maps, the real server information page and filter page registered on the system,
 // the root menu's internet-join flag and the setup's icons and compatible mods as fakes.
 #include "game/api/IMatchmakingFactory.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/ServerInfo.h"
@@ -35,7 +36,7 @@ inline FakeServerData& reportedServer(FakeJoinMatchmaking& join, const std::stri
 struct LobbyParts {
     explicit LobbyParts(quor::vyne::System* system)
         : lobby{quor::gw::GwMultiplayerLobby::Neighbours{&root, system, &internet, &lan, &info, &filter,
-              [this] { return lineSpeed; }}} {
+              [this] { return lineSpeed; }, &host}} {
         root.log = &log;
         root.internetJoin = true;
     }
@@ -48,11 +49,14 @@ struct LobbyParts {
     ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
     FakeSetup setupFake;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    quor::gw::SetupFrontEndHost host{setupFake};
     quor::gw::menu::ServerInfo info{quor::gw::menu::ServerInfo::Neighbours{&internet, &lan,
-        [this] { return lobby.getJoinMatchmaking(); }, [this] { return root.internetJoin; }}};
+                                        [this] { return lobby.getJoinMatchmaking(); },
+                                        [this] { return root.internetJoin; }},
+        quor::gw::menu::PageParts{&host, &root}};
     FakeInternetBrowser internet{log, info};
     FakeLanBrowser lan{log, info};
-    quor::gw::menu::Filter filter;
+    quor::gw::menu::Filter filter{quor::gw::menu::PageParts{&host, &root}};
     int lineSpeed = 2;
     quor::gw::GwMultiplayerLobby lobby;
 };

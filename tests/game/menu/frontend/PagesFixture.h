@@ -23,13 +23,16 @@ namespace tarvos::test {
 
 class PagesFixture : public quor::vyne::test::WidgetTest {
 protected:
-    // The fakes' makers, changed by real: an emptied maker makes the real page.
-    explicit PagesFixture(const std::function<void(quor::gw::menu::MenuManager::PageMakers&)>& real) {
+    // The fakes' makers, changed by real: an emptied maker makes the real page. The pages' host is the fake
+    // setup's unless the test gives its own (only reached once the test's fixture is made).
+    explicit PagesFixture(const std::function<void(quor::gw::menu::MenuManager::PageMakers&)>& real,
+        quor::gw::menu::FrontEndHost* pageHost = nullptr) {
         root.log = &log;
         setup.log = &log;
         auto makers = pages.makers();
         real(makers);
-        manager = std::make_unique<quor::gw::menu::MenuManager>(makers, quor::gw::menu::PageParts{&host, &root, &hud});
+        manager = std::make_unique<quor::gw::menu::MenuManager>(makers,
+            quor::gw::menu::PageParts{pageHost ? pageHost : &host, &root, &hud});
         managerSlots.emplace(*manager);
         manager->init(&system);
         manager->registerMenuData();

@@ -8,6 +8,7 @@
 #include "game/menu/frontend/CreateGameMenu.h"
 #include "game/menu/frontend/CustomGameMenu.h"
 #include "game/menu/frontend/Filter.h"
+#include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/GwLoadMenu.h"
 #include "game/menu/frontend/InternetMenu.h"
 #include "game/menu/frontend/LanMenu.h"
@@ -139,6 +140,39 @@ TEST_F(MenuPartsTest, TheSinglePlayerPagesAndTheLoadingScreenReachThePartsTheyAr
     }
     single.loadSinglePlayer();
     EXPECT_EQ(manager.getLoadPage()->getLoadState(), 1) << "the manager's loading screen";
+    EXPECT_TRUE(slotsEmpty());
+}
+
+// With no slot installed, the multiplayer pages and the lobby reach the root and the host they were given.
+TEST_F(MenuPartsTest, TheMultiplayerPagesAndTheLobbyReachOnlyTheRootAndTheHostTheyAreGiven) {
+    root.log = &log;
+    setup.log = &log;
+    gw::menu::MenuManager manager({}, parts);
+    manager.init(&system);
+    manager.registerMenuData();
+    manager.registerMenuFunctions();
+    EXPECT_EQ(manager.getParts().manager, &manager);
+    EXPECT_EQ(manager.getParts().pages, &manager.getPageAnswers());
+
+    // Hosting with no level chosen: the map list is cleared through the host, the refusal is the root's.
+    gw::menu::CreateGameMenu& create = *manager.getCreateGame();
+    create.setComputerName([](std::string& name) { return !(name = "Box").empty(); });
+    EXPECT_FALSE(create.hostGame());
+    EXPECT_EQ(log, (CallLog{"setup.clearMapList", "menu.showErrorDialog ERROR_SERVER_LIST",
+                       "menu.playMenuInvalid"}));
+
+    // The browsers' internet flag is the given root's, for the server information page and the lobby alike.
+    gw::GwMultiplayerLobby lobby{gw::GwMultiplayerLobby::Neighbours{&root, &system, nullptr, nullptr, nullptr, nullptr,
+        nullptr, &host, &manager}};
+    for (const bool internet : {true, false}) {
+        root.internetJoin = internet;
+        EXPECT_EQ(manager.getServerInfo()->isInternetJoin(), internet);
+        EXPECT_EQ(lobby.isInternetJoin(), internet);
+    }
+    // A lost connection clears the flag through the manager's answers.
+    root.internetJoin = true;
+    manager.getPageAnswers().clearInternetJoinFlag();
+    EXPECT_FALSE(root.internetJoin);
     EXPECT_TRUE(slotsEmpty());
 }
 

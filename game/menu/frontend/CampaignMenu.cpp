@@ -47,14 +47,9 @@ bool readWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(campaignDefaults()) {
-    campaignSettings = this;
-}
+CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(campaignDefaults()) {}
 
-CampaignMenu::~CampaignMenu() {
-    if (campaignSettings == this)
-        campaignSettings = nullptr;
-}
+CampaignMenu::~CampaignMenu() = default;
 
 bool CampaignMenu::registerMenuData() {
     if (!mSystem)

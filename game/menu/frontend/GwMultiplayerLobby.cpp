@@ -43,14 +43,9 @@ T* given(T* neighbour, T* (menu::MenuManager::*fromManager)() const) {
 }  // namespace lobby
 
 GwMultiplayerLobby::GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies)
-    : mNeighbours(std::move(neighbours)), mHost(replies) {
-    multiplayerLobby = this;
-}
+    : mNeighbours(std::move(neighbours)), mHost(replies) {}
 
-GwMultiplayerLobby::~GwMultiplayerLobby() {
-    if (multiplayerLobby == this)
-        multiplayerLobby = nullptr;
-}
+GwMultiplayerLobby::~GwMultiplayerLobby() = default;
 
 void GwMultiplayerLobby::update() {
     if (mJoin)

@@ -25,14 +25,9 @@ constexpr const char* kSkirmish = "Skirmish";
 constexpr int kSkirmishMode = 1;
 }  // namespace
 
-SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(skirmishDefaults()) {
-    skirmishSettings = this;
-}
+SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(skirmishDefaults()) {}
 
-SkirmishMenu::~SkirmishMenu() {
-    if (skirmishSettings == this)
-        skirmishSettings = nullptr;
-}
+SkirmishMenu::~SkirmishMenu() = default;
 
 bool SkirmishMenu::registerMenuData() {
     if (!mSystem)

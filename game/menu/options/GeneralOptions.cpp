@@ -16,12 +16,9 @@
 
 namespace quor::gw::menu {
 
-GeneralOptions::GeneralOptions() { generalSettings = this; }
+GeneralOptions::GeneralOptions() = default;
 
-GeneralOptions::~GeneralOptions() {
-    if (generalSettings == this)
-        generalSettings = nullptr;
-}
+GeneralOptions::~GeneralOptions() = default;
 
 bool GeneralOptions::registerMenuData() {
     if (!mSystem)

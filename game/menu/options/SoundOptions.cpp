@@ -32,12 +32,9 @@ void setMaxVoices(int count) {
 
 using namespace sound_options;
 
-SoundOptions::SoundOptions() { soundSettings = this; }
+SoundOptions::SoundOptions() = default;
 
-SoundOptions::~SoundOptions() {
-    if (soundSettings == this)
-        soundSettings = nullptr;
-}
+SoundOptions::~SoundOptions() = default;
 
 bool SoundOptions::registerMenuData() {
     if (!mSystem)

@@ -21,13 +21,9 @@ int VideoOptions::sCustomSavedFor = 0;
 VideoOptions::VideoOptions() {
     mShared.lightmaps = false;
     mShared.viewDistancePercent = 50;
-    videoSettings = this;
 }
 
-VideoOptions::~VideoOptions() {
-    if (videoSettings == this)
-        videoSettings = nullptr;
-}
+VideoOptions::~VideoOptions() = default;
 
 bool VideoOptions::registerMenuData() {
     if (!mSystem)

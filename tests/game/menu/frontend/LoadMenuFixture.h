@@ -59,6 +59,7 @@ protected:
     RunningEngine engine;
     LevelTree tree{engine.disk()};
     quor::gw::menu::LevelManager levels;
+    ScopedSlot<quor::gw::menu::LevelManager*> levelsSlot{quor::gw::menu::levelManager, &levels};
     FakeSetup setupFake;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
     FakeGwMenu menu;

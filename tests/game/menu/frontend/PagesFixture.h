@@ -2,6 +2,7 @@
 // A menu manager whose pages are fakes but for the ones a test makes real, registered on an in-memory menu
 // system, over the started engine's console and in-memory disk, with a fake setup, root menu and HUD writing to
 // one log.
+#include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
@@ -36,9 +37,8 @@ protected:
         log.clear();
     }
     quor::gw::menu::LevelManager& readLevels() {
-        levels = std::make_unique<quor::gw::menu::LevelManager>();
-        levels->initLevels("Tarvos/Levels/");
-        return *levels;
+        levels.make("Tarvos/Levels/");
+        return *levels.get();
     }
     // Only the lines starting with the prefix.
     CallLog logged(const std::string& prefix) const {
@@ -61,7 +61,7 @@ protected:
     FakeOptionsPageFactory options{log};
     ScopedSlot<quor::gw::IOptionsPageFactory*> optionsSlot{quor::gw::optionsPageFactory, &options};
     FakeFrontEndPages pages{log};
-    std::unique_ptr<quor::gw::menu::LevelManager> levels;
+    quor::gw::menu::HeldLevels levels;
     std::unique_ptr<quor::gw::menu::MenuManager> manager;
     // What the root menu puts in the slots of its menu manager.
     std::optional<quor::gw::menu::MenuManagerSlots> managerSlots;

@@ -10,8 +10,9 @@ std::unique_ptr<Page> make(const Maker& maker, Args&... args) {
 }
 
 template <class Page>
-std::unique_ptr<Page> makeOptions(std::unique_ptr<Page> (IOptionsPageFactory::*maker)()) {
-    return optionsPageFactory ? (optionsPageFactory->*maker)() : nullptr;
+std::unique_ptr<Page> makeOptions(
+    std::unique_ptr<Page> (IOptionsPageFactory::*maker)(MenuManager&), MenuManager& menus) {
+    return optionsPageFactory ? (optionsPageFactory->*maker)(menus) : nullptr;
 }
 
 }  // namespace
@@ -28,11 +29,11 @@ void MenuManager::forEachPage(F&& f) {
 }
 
 MenuManager::MenuManager(const PageMakers& makers, const PageParts& parts) : mParts(parts) {
-    mProfile = makeOptions(&IOptionsPageFactory::makeProfile);
-    mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions);
-    mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions);
-    mVideoOptions = makeOptions(&IOptionsPageFactory::makeVideoOptions);
-    mControls = makeOptions(&IOptionsPageFactory::makeControls);
+    mProfile = makeOptions(&IOptionsPageFactory::makeProfile, *this);
+    mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions, *this);
+    mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions, *this);
+    mVideoOptions = makeOptions(&IOptionsPageFactory::makeVideoOptions, *this);
+    mControls = makeOptions(&IOptionsPageFactory::makeControls, *this);
     mCreateGame = make<CreateGameMenu>(makers.createGame);
     mServerInfo = make<ServerInfo>(makers.serverInfo);
     mInternet = make<InternetMenu>(makers.internet, *mServerInfo);

@@ -7,6 +7,7 @@
 #include "game/api/IOptionsSettings.h"
 #include "game/api/ISetup.h"
 #include "game/api/ISinglePlayerPages.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/CampaignMenu.h"
@@ -22,12 +23,16 @@
 #include "game/menu/frontend/SkirmishMenu.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/hud/root/MenuParts.h"
+#include "game/menu/options/GeneralOptions.h"
 #include "game/menu/options/OptionsPages.h"
+#include "game/menu/options/SoundOptions.h"
 #include "menu/api/IMenuManager.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
 #include "tests/support/ScopedSlot.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +60,11 @@ protected:
     ScopedSlot<quor::tal2::menu::IMenuManager*> managerSlot{quor::tal2::menu::menuManager, nullptr};
     ScopedSlot<gw::IClipboard*> clipboardSlot{gw::clipboard, nullptr};
     ScopedSlot<gw::ISetup*> setupSlot{gw::setup, nullptr};
+    static int logOfPrefix(const CallLog& log, const std::string& prefix) {
+        return static_cast<int>(std::count_if(
+            log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    }
+
     ScopedSlot<gw::IGeneralSettings*> generalSlot{gw::generalSettings, nullptr};
     ScopedSlot<gw::ISoundSettings*> soundSlot{gw::soundSettings, nullptr};
     ScopedSlot<gw::IVideoSettings*> videoSlot{gw::videoSettings, nullptr};
@@ -69,6 +79,8 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
     gw::menu::ServerInfo info;
     gw::menu::InternetMenu internet{info};
     gw::menu::OptionsPages options;
+    // The options pages are made for a manager (one without parts: a test's that gives none).
+    gw::menu::MenuManager menus;
     // A page made, given the system and registered (the menus' protocol), then let go.
     const auto exercise = [this](auto page) {
         page->init(&system);
@@ -95,11 +107,11 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
                     gw::menu::Filter::Neighbours{&internet, [] { return std::string("Player"); }}));
             }},
         {"GwLoadMenu", [&] { exercise(std::make_unique<gw::menu::GwLoadMenu>()); }},
-        {"Profile", [&] { exercise(options.makeProfile()); }},
-        {"GeneralOptions", [&] { exercise(options.makeGeneralOptions()); }},
-        {"SoundOptions", [&] { exercise(options.makeSoundOptions()); }},
-        {"VideoOptions", [&] { exercise(options.makeVideoOptions()); }},
-        {"Controls", [&] { exercise(options.makeControls()); }},
+        {"Profile", [&] { exercise(options.makeProfile(menus)); }},
+        {"GeneralOptions", [&] { exercise(options.makeGeneralOptions(menus)); }},
+        {"SoundOptions", [&] { exercise(options.makeSoundOptions(menus)); }},
+        {"VideoOptions", [&] { exercise(options.makeVideoOptions(menus)); }},
+        {"Controls", [&] { exercise(options.makeControls(menus)); }},
         {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>()); }},
         {"MenuManager", [&] { exercise(std::make_unique<gw::menu::MenuManager>()); }},
     };
@@ -112,6 +124,26 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
         gw::menu::LevelManager levels;
         EXPECT_TRUE(slotsEmpty()) << "the lobby and the level list";
     }
+    EXPECT_TRUE(slotsEmpty());
+}
+
+TEST_F(MenuPartsTest, TheOptionsPagesReachTheHostTheRootAndTheHudTheManagerWasGivenWithNoSlotFilled) {
+    CallLog log;
+    FakeSetup application;
+    application.language = "German";
+    gw::SetupFrontEndHost host{application};
+    FakeRootMenu root{log};
+    FakeHud hud{log};
+    gw::menu::OptionsPages options;
+    ScopedSlot<gw::IOptionsPageFactory*> madeOptions{gw::optionsPageFactory, &options};
+    gw::menu::MenuManager menus{{}, gw::menu::PageParts{&host, &root, &hud}};
+    auto& sound = *static_cast<gw::menu::SoundOptions*>(menus.getSoundOptions());
+    auto& general = *static_cast<gw::menu::GeneralOptions*>(menus.getGeneralOptions());
+    EXPECT_EQ(sound.getDefaultLanguage(), "German") << "the host's language";
+    sound.setMusicOnOff(1);
+    general.setToolTip(true);
+    EXPECT_EQ(logOfPrefix(log, "menu.setMusicReady"), 1) << "the root told";
+    EXPECT_EQ(logOfPrefix(log, "hud.enableToolTipText"), 1) << "the HUD's tool tips";
     EXPECT_TRUE(slotsEmpty());
 }
 

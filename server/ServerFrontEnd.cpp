@@ -5,10 +5,8 @@
 namespace tarvos::ded {
 
 bool ServerFrontEnd::createLevelManager(const std::string& levelsFolder) {
-    if (!mLevels) {
-        mLevels = std::make_unique<quor::gw::menu::LevelManager>();
-        mLevels->initLevels(levelsFolder);
-    }
+    if (!mLevels.get())
+        mLevels.make(levelsFolder);
     return true;
 }
 

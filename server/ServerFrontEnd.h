@@ -4,6 +4,7 @@
 // advertises the hosted game on the matchmaking services.
 #include "game/api/IFrontEnd.h"
 #include "game/matchmaking/LobbyHost.h"
+#include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ public:
     void setLevelManagerCurrentLevel(const std::string& level) override;
 
 private:
-    std::unique_ptr<quor::gw::menu::LevelManager> mLevels;
+    quor::gw::menu::HeldLevels mLevels;
     std::unique_ptr<quor::gw::LobbyHost> mLobby;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The five options pages (profile, general, sound, video and controls) as the menu manager makes, owns and
-// asks them. The options menus make them through the factory slot; without it the manager has none, and each
+// asks them. The options menus make them through the factory slot, each given the manager that makes it (the
+// pages reach the root's parts and each other through it); without the factory the manager has none, and each
 // of its answers takes the branch of a page that is not there.
 #include "menu/api/IMenuManager.h"
 
@@ -14,6 +15,10 @@ class System;
 namespace quor::gw {
 
 class IControlSettings;
+
+namespace menu {
+class MenuManager;
+}
 
 // The menu object protocol every options page follows, with the family's per-frame update (the sound, video
 // and controls pages; the others ignore it).
@@ -134,11 +139,11 @@ public:
 
 class IOptionsPageFactory {
 public:
-    virtual std::unique_ptr<IProfilePage> makeProfile() = 0;
-    virtual std::unique_ptr<IGeneralOptionsPage> makeGeneralOptions() = 0;
-    virtual std::unique_ptr<ISoundOptionsPage> makeSoundOptions() = 0;
-    virtual std::unique_ptr<IVideoOptionsPage> makeVideoOptions() = 0;
-    virtual std::unique_ptr<IControlsPage> makeControls() = 0;
+    virtual std::unique_ptr<IProfilePage> makeProfile(menu::MenuManager& menus) = 0;
+    virtual std::unique_ptr<IGeneralOptionsPage> makeGeneralOptions(menu::MenuManager& menus) = 0;
+    virtual std::unique_ptr<ISoundOptionsPage> makeSoundOptions(menu::MenuManager& menus) = 0;
+    virtual std::unique_ptr<IVideoOptionsPage> makeVideoOptions(menu::MenuManager& menus) = 0;
+    virtual std::unique_ptr<IControlsPage> makeControls(menu::MenuManager& menus) = 0;
 
 protected:
     ~IOptionsPageFactory() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The general, sound and video options pages as the settings scripts' console commands reach them
-// ("game.setShadows 1"): each command calls the setter of its name. A slot is set while its page lives, so
-// the commands are unknown without it.
+// ("game.setShadows 1"): each command calls the setter of its name. The root menu fills a slot while it holds
+// the page, so the commands are unknown without it.
 #include <string>
 
 namespace quor::gw {

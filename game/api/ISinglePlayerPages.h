@@ -1,6 +1,6 @@
 #pragma once
 // The skirmish and campaign pages as the settings file's console commands reach them: each command stores
-// into the page's own setting. A slot is set while its page lives, so the commands are unknown without it.
+// into the page's own setting. The root menu fills a slot while it holds the page, so the commands are unknown without it.
 #include <string>
 
 namespace quor::gw {

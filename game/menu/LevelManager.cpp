@@ -82,12 +82,9 @@ std::string firstPicture(const LevelFolderFiles& menu, const std::string& levelP
 
 }  // namespace
 
-LevelManager::LevelManager() { levelManager = this; }
+LevelManager::LevelManager() = default;
 
-LevelManager::~LevelManager() {
-    if (levelManager == this)
-        levelManager = nullptr;
-}
+LevelManager::~LevelManager() = default;
 
 void LevelManager::initLevels(const std::string& folder) {
     const std::vector<io::FileInfo> entries = listFolder(folder);

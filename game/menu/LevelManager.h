@@ -16,9 +16,8 @@ namespace quor::gw::menu {
 
 class LevelManager {
 public:
-    // Empty; becomes levelManager.
+    // Empty. The front end that holds it puts it in levelManager (HeldLevels); it fills no slot itself.
     LevelManager();
-    // Clears levelManager when it is this one.
     ~LevelManager();
     LevelManager(const LevelManager&) = delete;
     LevelManager& operator=(const LevelManager&) = delete;
@@ -116,7 +115,7 @@ private:
     std::list<std::string> mGameTypes;
 };
 
-// The one level manager while it exists; null otherwise.
+// The level manager a front end holds (HeldLevels fills it, no level manager does); null otherwise.
 extern LevelManager* levelManager;
 
 }  // namespace quor::gw::menu

@@ -242,11 +242,21 @@ class FakeOptionsPageFactory : public quor::gw::IOptionsPageFactory {
 public:
     explicit FakeOptionsPageFactory(CallLog& log) : log(log) {}
     virtual ~FakeOptionsPageFactory();
-    std::unique_ptr<quor::gw::IProfilePage> makeProfile() override { return keep(profile, "profile"); }
-    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions() override { return keep(general, "general"); }
-    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions() override { return keep(sound, "sound"); }
-    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions() override { return keep(video, "video"); }
-    std::unique_ptr<quor::gw::IControlsPage> makeControls() override { return keep(controls, "controls"); }
+    std::unique_ptr<quor::gw::IProfilePage> makeProfile(quor::gw::menu::MenuManager&) override {
+        return keep(profile, "profile");
+    }
+    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions(quor::gw::menu::MenuManager&) override {
+        return keep(general, "general");
+    }
+    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions(quor::gw::menu::MenuManager&) override {
+        return keep(sound, "sound");
+    }
+    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions(quor::gw::menu::MenuManager&) override {
+        return keep(video, "video");
+    }
+    std::unique_ptr<quor::gw::IControlsPage> makeControls(quor::gw::menu::MenuManager&) override {
+        return keep(controls, "controls");
+    }
 
     CallLog& log;
     FakeProfilePage* profile = nullptr;

@@ -6,6 +6,7 @@
 #include "game/api/IOptionsPages.h"
 #include "game/app/ModuleTable.h"
 #include "game/app/Setup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/RootMenu.h"
 #include "game/menu/options/Controls.h"
@@ -76,6 +77,7 @@ struct DemoOptionsSession::State {
         io::mainConsole = &console;
         console.setUseRelativePaths(true);
         setup.emplace();
+        host.emplace(*setup);
         modules.emplace(false);
         engineStarted = modules->initModules();
         io::installLocalFileSystem();
@@ -87,6 +89,7 @@ struct DemoOptionsSession::State {
         gw::RootMenu::Services services;
         services.openUrl = [](const std::string&) {};
         services.sleepMs = [](unsigned int) {};
+        services.host = &*host;
         root = gw::RootMenu::create(std::move(services));
         if (root && !startProfile.empty())
             root->menus().setProfile(startProfile);
@@ -98,6 +101,7 @@ struct DemoOptionsSession::State {
         if (modules)
             modules->closeModules();
         modules.reset();
+        host.reset();
         setup.reset();
         if (io::mainConsole == &console)
             io::mainConsole = nullptr;
@@ -115,6 +119,7 @@ struct DemoOptionsSession::State {
     IClassManager* previousRegistry = nullptr;
     KeepingConsole console;
     std::optional<gw::Setup> setup;
+    std::optional<gw::SetupFrontEndHost> host;
     std::optional<gw::ModuleTable> modules;
     bool engineStarted = false;
     gw::menu::OptionsPages pages;

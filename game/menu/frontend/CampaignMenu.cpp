@@ -49,16 +49,11 @@ bool readWhole(const std::string& path, std::string& text) {
 
 }  // namespace
 
-CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(campaignDefaults()) {
-    campaignSettings = this;
-}
+CampaignMenu::CampaignMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(campaignDefaults()) {}
 
 const PageReach& CampaignMenu::around() const { return mOwner.around(); }
 
-CampaignMenu::~CampaignMenu() {
-    if (campaignSettings == this)
-        campaignSettings = nullptr;
-}
+CampaignMenu::~CampaignMenu() = default;
 
 bool CampaignMenu::registerMenuData() {
     if (!mSystem)

@@ -41,14 +41,9 @@ T* given(T* neighbour, menu::MenuManager* manager, T* (menu::MenuManager::*fromM
 }  // namespace lobby
 
 GwMultiplayerLobby::GwMultiplayerLobby(Neighbours neighbours, const matchmaking::HostCallbacks& replies)
-    : mNeighbours(std::move(neighbours)), mHost(replies) {
-    multiplayerLobby = this;
-}
+    : mNeighbours(std::move(neighbours)), mHost(replies) {}
 
-GwMultiplayerLobby::~GwMultiplayerLobby() {
-    if (multiplayerLobby == this)
-        multiplayerLobby = nullptr;
-}
+GwMultiplayerLobby::~GwMultiplayerLobby() = default;
 
 void GwMultiplayerLobby::update() {
     if (mJoin)

@@ -4,7 +4,7 @@
 // server in the internet browser's maps, writes each server's row into the internet or LAN list after the
 // filters and keeps its record in the page's row model (ServerListModel), from which the chosen server is read,
 // fills the server information page's players and rules lists for the selected server, and hosts
-// through its host share. The global multiplayerLobby holds it while it lives.
+// through its host share. The root menu puts the lobby it holds in the global multiplayerLobby.
 #include "game/api/JoinMatchmaking.h"
 #include "game/matchmaking/LobbyHost.h"
 #include "game/menu/frontend/FrontEndPages.h"

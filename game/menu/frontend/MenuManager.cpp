@@ -16,8 +16,9 @@ std::unique_ptr<Page> makeGiven(const Maker& maker, const PageParts& parts, Args
 }
 
 template <class Page>
-std::unique_ptr<Page> makeOptions(std::unique_ptr<Page> (IOptionsPageFactory::*maker)()) {
-    return optionsPageFactory ? (optionsPageFactory->*maker)() : nullptr;
+std::unique_ptr<Page> makeOptions(
+    std::unique_ptr<Page> (IOptionsPageFactory::*maker)(MenuManager&), MenuManager& menus) {
+    return optionsPageFactory ? (optionsPageFactory->*maker)(menus) : nullptr;
 }
 
 }  // namespace
@@ -38,11 +39,11 @@ MenuManager::MenuManager(const PageMakers& makers, const PageParts& parts) : mPa
     if (!mParts.pages)
         mParts.pages = &mAnswers;
     mParts.manager = this;
-    mProfile = makeOptions(&IOptionsPageFactory::makeProfile);
-    mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions);
-    mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions);
-    mVideoOptions = makeOptions(&IOptionsPageFactory::makeVideoOptions);
-    mControls = makeOptions(&IOptionsPageFactory::makeControls);
+    mProfile = makeOptions(&IOptionsPageFactory::makeProfile, *this);
+    mGeneralOptions = makeOptions(&IOptionsPageFactory::makeGeneralOptions, *this);
+    mSoundOptions = makeOptions(&IOptionsPageFactory::makeSoundOptions, *this);
+    mVideoOptions = makeOptions(&IOptionsPageFactory::makeVideoOptions, *this);
+    mControls = makeOptions(&IOptionsPageFactory::makeControls, *this);
     mCreateGame = makeGiven<CreateGameMenu>(makers.createGame, mParts);
     mServerInfo = makeGiven<ServerInfo>(makers.serverInfo, mParts);
     mInternet = makeGiven<InternetMenu>(makers.internet, mParts, *mServerInfo);

@@ -25,16 +25,11 @@ constexpr const char* kSkirmish = "Skirmish";
 constexpr int kSkirmishMode = 1;
 }  // namespace
 
-SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(skirmishDefaults()) {
-    skirmishSettings = this;
-}
+SkirmishMenu::SkirmishMenu(SingleplayerMenu& owner) : mOwner(owner), mSettings(skirmishDefaults()) {}
 
 const PageReach& SkirmishMenu::around() const { return mOwner.around(); }
 
-SkirmishMenu::~SkirmishMenu() {
-    if (skirmishSettings == this)
-        skirmishSettings = nullptr;
-}
+SkirmishMenu::~SkirmishMenu() = default;
 
 bool SkirmishMenu::registerMenuData() {
     if (!mSystem)

@@ -1,6 +1,6 @@
 // The group pages' control scripts: written whole, read line by line onto the controls page, then run.
 #include "core/ScriptArg.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/options/ControlGroups.h"
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/SettingsFiles.h"
@@ -14,13 +14,6 @@
 namespace quor::gw::menu {
 
 namespace control_group_scripts {
-
-const char* const kIndex = "Settings/Controls.con";
-
-// The index that runs the profile's four scripts, or the Default profile's one script of a group.
-SettingsFiles profileIndex() {
-    return SettingsFiles(kIndex, {"Controls/Common.con", "Controls/Infantry.con", "Controls/Land.con", "Controls/Air.con"});
-}
 
 // The whole file; false when it cannot be opened.
 bool readScript(const std::string& path, std::string& text) {
@@ -53,7 +46,8 @@ std::string ControlGroupPage::scriptText() {
     text += mScript.head;
     mControls->saveControls(text, controlsGroup(mScript.written));
     text += mScript.fixed;
-    if (isCommon() && setup && setup->getLanguageStr() == "Japanese")
+    FrontEndHost* host = mControls->parts().host;
+    if (isCommon() && host && host->getLanguageStr() == "Japanese")
         text += "ControlMap.addKeyToTriggerMapping c_GIToggleConsole IDFKeyboard IDKey_Capital c_CMNonRepetive 1\n";
     text += mScript.fixedTail;
     text += "\nrem *** Additional variables***\n";
@@ -77,9 +71,9 @@ bool ControlGroupPage::save() {
     if (mControls->profile() == "Default")
         mControls->switchProfile("Custom");
     const std::string profile = mControls->profile();
-    if (!profileIndex().writeIndex(profile))
+    if (!mControls->files().writeIndex(profile))
         return false;
-    const std::string path = SettingsFiles::savePath(SettingsFiles::profileFile(profile, mScript.file));
+    const std::string path = mControls->files().savePath(SettingsFiles::profileFile(profile, mScript.file));
     if (!writeSettingsFile(path, scriptText(), SettingsSecrecy::Plain))
         return false;
     // The page and the control map as written.
@@ -113,7 +107,7 @@ bool ControlGroupPage::parseLine(std::string_view line, bool defaultPass) {
 bool ControlGroupPage::internalLoad(bool defaultPass) {
     const std::string file = SettingsFiles::profileFile(mControls->profile(), mScript.file);
     std::string text;
-    const bool opened = readScript(SettingsFiles::savePath(file), text);
+    const bool opened = readScript(mControls->files().savePath(file), text);
     if (opened) {
         // A run of line feeds is one separator; the text ends at a zero byte.
         text.resize(std::min(text.size(), text.find('\0')));
@@ -126,17 +120,15 @@ bool ControlGroupPage::internalLoad(bool defaultPass) {
         }
         mControls->checkKeyCollision();
     }
-    if (!defaultPass && (opened || mScript.runWhenMissing) && tal2::io::mainConsole && setup) {
-        const std::string none;
-        tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(file), none, none, none, none, none, none, none, none,
-            tal2::io::Console::ignoredString_);
-    }
+    if (!defaultPass && (opened || mScript.runWhenMissing))
+        mControls->files().run(file);
     return true;
 }
 
 bool ControlGroupPage::defaults() {
     mMenuMouseSensitivity = -1.0f;
-    if (!SettingsFiles(kIndex, {mScript.file}).writeDefaultIndex())
+    // The index that runs the Default profile's one script of the group.
+    if (!SettingsFiles(mControls->parts(), Controls::kIndex, {mScript.file}).writeDefaultIndex())
         return true;
     const std::string profile = mControls->profile();
     mControls->switchProfile("Default");

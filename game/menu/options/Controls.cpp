@@ -13,8 +13,9 @@
 
 namespace quor::gw::menu {
 
-Controls::Controls()
-    : mCommonControls(std::make_unique<CommonControls>(this)), mAirControls(std::make_unique<AirControls>(this)),
+Controls::Controls(const OptionsParts& parts)
+    : mParts(parts), mCommonControls(std::make_unique<CommonControls>(this)),
+      mAirControls(std::make_unique<AirControls>(this)),
       mInfantryControls(std::make_unique<InfantryControls>(this)),
       mLandSeaControls(std::make_unique<LandSeaControls>(this)) {}
 
@@ -155,9 +156,9 @@ bool Controls::saveAllControls() {
         saved = mCommonControls->saveCommonControls() && saveInfantryControls() && saveLandSeaControls() &&
                 mAirControls->saveAirControls();
     }
-    SettingsFiles::confirm(mSystem, conflict ? 5 : saved ? 1 : 2);
+    mFiles.confirm(mSystem, conflict ? 5 : saved ? 1 : 2);
     // The radio shows the keys of its eight calls.
-    if (IRadioElement* radio = hudManager ? hudManager->getRadio() : nullptr)
+    if (IRadioElement* radio = mParts.hud ? mParts.hud->getRadio() : nullptr)
         radio->keysChanged();
     return true;
 }
@@ -198,12 +199,12 @@ void Controls::applyMouseSensitivty() {
 }
 
 std::string Controls::profile() const {
-    auto* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
+    MenuManager* menus = mParts.menus;
     return menus && menus->getProfilePage() ? menus->getProfile() : mOwnProfile;
 }
 
 void Controls::switchProfile(const std::string& name) {
-    auto* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
+    MenuManager* menus = mParts.menus;
     if (menus && menus->getProfilePage())
         menus->setProfile(name);
     else

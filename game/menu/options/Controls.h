@@ -13,6 +13,7 @@
 #include "game/menu/options/ControlSlots.h"
 #include "game/menu/options/ControlsInput.h"
 #include "game/menu/options/MouseSettings.h"
+#include "game/menu/options/SettingsFiles.h"
 
 #include <array>
 #include <memory>
@@ -42,7 +43,10 @@ public:
         bool conflict = false;
     };
 
-    Controls();
+    // The controls' index, which runs the profile's four scripts.
+    static constexpr const char* kIndex = "Settings/Controls.con";
+
+    explicit Controls(const OptionsParts& parts = {});
     ~Controls() override;
     Controls(const Controls&) = delete;
     Controls& operator=(const Controls&) = delete;
@@ -133,6 +137,9 @@ public:
     // The profile whose scripts the groups read and write: the profile page's; without it the page's own,
     // "Custom".
     std::string profile() const;
+    // What the page was given, and the profile's control scripts' index.
+    const OptionsParts& parts() const { return mParts; }
+    const SettingsFiles& files() const { return mFiles; }
     void switchProfile(const std::string& name);
 
     // The script reader stores keys through these.
@@ -177,6 +184,9 @@ private:
     void bindMouseAxis(int axis);
     void bindGameControllerAxis(int axis, bool below);
 
+    const OptionsParts mParts;
+    const SettingsFiles mFiles{
+        mParts, kIndex, {"Controls/Common.con", "Controls/Infantry.con", "Controls/Land.con", "Controls/Air.con"}};
     vyne::System* mSystem = nullptr;
     std::unique_ptr<CommonControls> mCommonControls;
     std::unique_ptr<AirControls> mAirControls;

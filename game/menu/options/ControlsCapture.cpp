@@ -70,8 +70,8 @@ bool Controls::handleControlsInput() {
 bool Controls::captureKeys(IKeyboardDevice& keyboard) {
     const auto illegal = [this] {
         setKey(std::wstring(), std::string(), false);
-        if (gwMenu)
-            gwMenu->showErrorDialog("CONFIRMATION_ILLEGAL_BUTTON_ERROR");
+        if (mParts.root)
+            mParts.root->showErrorDialog("CONFIRMATION_ILLEGAL_BUTTON_ERROR");
         return true;
     };
     if (keyboard.isKeyDown(kGrave))

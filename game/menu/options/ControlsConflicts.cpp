@@ -68,7 +68,7 @@ void Controls::checkKeyCollision() {
             }
         }
     }
-    MenuManager* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
+    MenuManager* menus = mParts.menus;
     const std::wstring text = found && menus && menus->getControls()
                                   ? tal2::locale.getWideLocale("CONTROLS_CONFLICT_DETECTED")
                                   : std::wstring();

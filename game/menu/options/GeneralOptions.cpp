@@ -7,6 +7,7 @@
 #include "game/api/IGameServer.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
+#include "game/menu/frontend/MenuManager.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "game/menu/widgets/MenuVariables.h"
 #include "menu/RefData.h"
@@ -16,12 +17,9 @@
 
 namespace quor::gw::menu {
 
-GeneralOptions::GeneralOptions() { generalSettings = this; }
+GeneralOptions::GeneralOptions(const OptionsParts& parts) : mParts(parts) {}
 
-GeneralOptions::~GeneralOptions() {
-    if (generalSettings == this)
-        generalSettings = nullptr;
-}
+GeneralOptions::~GeneralOptions() = default;
 
 bool GeneralOptions::registerMenuData() {
     if (!mSystem)
@@ -104,10 +102,10 @@ void GeneralOptions::setToolTip(bool on) {
         SettingsFiles::setMenuValue(mSystem, "ToolTip/Text/FadeToolTipText", 1.0f);
         return;
     }
-    IToolTipManager* tips = hudManager ? hudManager->getToolTipManager() : nullptr;
+    IToolTipManager* tips = mParts.hud ? mParts.hud->getToolTipManager() : nullptr;
     if (!tips)
         return;
-    const std::wstring key = menuPages ? menuPages->getToolTipKey() : std::wstring();
+    const std::wstring key = mParts.menus ? mParts.menus->getPageAnswers().getToolTipKey() : std::wstring();
     tips->enableToolTipText(
         tal2::locale.getWideLocale("TOOLTIP_ON"), key + L": " + tal2::locale.getWideLocale("TOOLTIP_TURN_OFF"));
 }
@@ -134,23 +132,23 @@ void GeneralOptions::setCrossHairColor(int red, int green, int blue) {
 
 void GeneralOptions::setStaticMinimap(bool on) {
     mStaticMinimap = on;
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = mParts.root ? mParts.root->getMapPictureNode() : nullptr)
         map->setStaticMap(on);
 }
 
 void GeneralOptions::setMinimapTransparency(int percent) {
     mMinimapTransparency = percent;
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = mParts.root ? mParts.root->getMapPictureNode() : nullptr)
         map->setAlphaModifier(1.0f - static_cast<float>(percent) / 100.0f);
 }
 
 float GeneralOptions::getPercentageOfBots() {
-    const bool skirmish = gwMenu && gwMenu->getStartingGame() == GameStart::Skirmish;
+    const bool skirmish = mParts.root && mParts.root->getStartingGame() == GameStart::Skirmish;
     return static_cast<float>(skirmish ? mSkirmishPercentageOfBots : mCampaignPercentageOfBots) / 100.0f;
 }
 
 float GeneralOptions::getPercentageOfCpu() {
-    const bool skirmish = gwMenu && gwMenu->getStartingGame() == GameStart::Skirmish;
+    const bool skirmish = mParts.root && mParts.root->getStartingGame() == GameStart::Skirmish;
     return static_cast<float>(skirmish ? mSkirmishPercentageOfCpu : mCampaignPercentageOfCpu) / 100.0f;
 }
 

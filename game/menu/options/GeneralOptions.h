@@ -18,7 +18,7 @@ namespace quor::gw::menu {
 
 class GeneralOptions final : public IGeneralOptionsPage, public IGeneralSettings {
 public:
-    GeneralOptions();
+    explicit GeneralOptions(const OptionsParts& parts = {});
     ~GeneralOptions() override;
     GeneralOptions(const GeneralOptions&) = delete;
     GeneralOptions& operator=(const GeneralOptions&) = delete;
@@ -75,6 +75,7 @@ private:
     // The lines after "rem *** Generated ***", each value passed through its setter first.
     std::string scriptLines();
 
+    const OptionsParts mParts;
     vyne::System* mSystem = nullptr;
     std::string mPlayerName;
     vyne::StringData* mPlayerNameData = nullptr;
@@ -91,7 +92,7 @@ private:
     int mCampaignPercentageOfCpu = 20;
     float mRadioToolTipColor[3] = {0.7f, 0.7f, 0.7f};
     bool mSavingFromCode = false;
-    SettingsFiles mFiles{"Settings/GeneralOptions.con", {"GeneralOptions.con"}};
+    SettingsFiles mFiles{mParts, "Settings/GeneralOptions.con", {"GeneralOptions.con"}};
 };
 
 }  // namespace quor::gw::menu

@@ -4,7 +4,6 @@
 #include "core/SmartPtr.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
-#include "game/api/ISetup.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/options/GeneralOptions.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -22,14 +21,8 @@ namespace general_options_file {
 
 constexpr const char* kNameKey = "PlayerName=";
 
-InternetMenu* internetPage() {
-    auto* menus = dynamic_cast<MenuManager*>(tal2::menu::menuManager);
-    return menus ? menus->getInternet() : nullptr;
-}
-
 // The whole file, or nothing when it cannot be opened.
-bool readFile(const std::string& name, std::string& text) {
-    const std::string path = setup ? setup->getValidSaveSettingsDir(name) : name;
+bool readFile(const std::string& path, std::string& text) {
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confineQuietly(path);
     if (!confined || !tal2::io::fileManager)
         return false;
@@ -48,7 +41,7 @@ using namespace general_options_file;
 
 bool GeneralOptions::loadGeneralOptions() {
     std::string text;
-    if (!readFile("Settings/Profiles/" + SettingsFiles::profile() + "/GeneralOptions.con", text))
+    if (!readFile(mFiles.savePath("Settings/Profiles/" + mFiles.profile() + "/GeneralOptions.con"), text))
         return true;
     // Lines end at any run of carriage returns and line feeds; "PlayerName=" alone is passed over.
     std::size_t start = 0;
@@ -69,7 +62,7 @@ std::string GeneralOptions::scriptLines() {
     const std::string oldName = mPlayerName;
     if (mSystem)
         mPlayerName = get(*mSystem, mPlayerNameData);
-    if (game && oldName != mPlayerName && gwMenu && gwMenu->getStartingGame() != GameStart::None)
+    if (game && oldName != mPlayerName && mParts.root && mParts.root->getStartingGame() != GameStart::None)
         game->changePlayerName(mPlayerName);
     setPlayerName(mPlayerName);
 
@@ -95,7 +88,7 @@ std::string GeneralOptions::scriptLines() {
     line("game.setCampaignPercentageOfBots", mCampaignPercentageOfBots);
     line("game.setCampaignPercentageOfCpu", mCampaignPercentageOfCpu);
 
-    InternetMenu* internet = internetPage();
+    InternetMenu* internet = mParts.menus ? mParts.menus->getInternet() : nullptr;
     const std::string ip = internet ? internet->getDefaultIp() : std::string();
     const int port = internet ? internet->getDefaultPort() : 0;
     if (internet)
@@ -104,7 +97,7 @@ std::string GeneralOptions::scriptLines() {
     out << "game.setRadioToolTipColor " << tal2::floatText(mRadioToolTipColor[0]) << ' '
         << tal2::floatText(mRadioToolTipColor[1]) << ' ' << tal2::floatText(mRadioToolTipColor[2]) << '\n';
 
-    GwMenu* root = gwMenu;
+    GwMenu* root = mParts.root;
     line("chat.setChatMessageSize", root ? root->getChatMessageSize() : 0);
     line("chat.setGameInfoMessageSize", root ? root->getGameInfoMessageSize() : 0);
     line("chat.setKillMessageSize", root ? root->getKillMessageSize() : 0);
@@ -119,7 +112,7 @@ std::string GeneralOptions::scriptLines() {
 
 bool GeneralOptions::saveGeneralOptions() {
     if (mFiles.write(mSystem, 0, [this] { return scriptLines(); }))
-        SettingsFiles::confirm(mSystem, loadGeneralOptions() ? 3 : 4);
+        mFiles.confirm(mSystem, loadGeneralOptions() ? 3 : 4);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/CampaignMenu.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
@@ -110,7 +110,7 @@ void Profile::setProfile(const std::string& name) {
         return;
     }
     const std::string folder = "Settings/Profiles/" + name;
-    const bool missing = !ProfileFolders::exists(setup ? setup->getValidLoadSettingsDir(folder) : folder);
+    const bool missing = !ProfileFolders::exists(mParts.host ? mParts.host->getValidLoadSettingsDir(folder) : folder);
     mProfile = getValidSaveProfileName(getValidLoadProfileName(missing ? "Custom" : name));
     mName = mProfile == "Custom" ? customLabel() : mProfile != "Default" ? mProfile : defaultLabel();
     mName = getValidLoadProfileName(mName);
@@ -120,20 +120,21 @@ void Profile::setProfile(const std::string& name) {
         mRestarting = true;
         saveProfile();
         mRestarting = false;
-        if (setup)
-            setup->restartTarvosexe(std::string(), std::string());
+        if (mParts.host)
+            mParts.host->restartTarvosexe(std::string(), std::string());
     }
 }
 
 void Profile::writeIndexFiles() const {
-    SettingsFiles::writeFile("Settings/Profile.con",
-        tal2::formatString("rem ** %s **\ngame.setProfile \"%s\"", mProfile.c_str(), mProfile.c_str()));
-    SettingsFiles("Settings/Controls.con",
+    files("Settings/Profile.con", {})
+        .writeFile("Settings/Profile.con",
+            tal2::formatString("rem ** %s **\ngame.setProfile \"%s\"", mProfile.c_str(), mProfile.c_str()));
+    files("Settings/Controls.con",
         {"Controls/Common.con", "Controls/Infantry.con", "Controls/Land.con", "Controls/Air.con"})
         .writeIndex(mProfile);
-    SettingsFiles("Settings/Sound.con", {"Sound.con"}).writeIndex(mProfile);
-    SettingsFiles("Settings/Video.con", {"Video.con"}).writeIndex(mProfile);
-    SettingsFiles("Settings/GeneralOptions.con", {"GeneralOptions.con"}).writeIndex(mProfile);
+    files("Settings/Sound.con", {"Sound.con"}).writeIndex(mProfile);
+    files("Settings/Video.con", {"Video.con"}).writeIndex(mProfile);
+    files("Settings/GeneralOptions.con", {"GeneralOptions.con"}).writeIndex(mProfile);
 }
 
 void Profile::saveProfile() {
@@ -174,10 +175,10 @@ void Profile::saveProfile() {
 void Profile::loadProfile() {
     if (mLoaded)
         return;
-    if (!SettingsFiles::run("Settings/Profile.con")) {
+    if (!files("Settings/Profile.con", {}).load()) {
         tal2::debugError() << "Failed to load profile";
-        if (gwMenu)
-            gwMenu->exit();
+        if (mParts.root)
+            mParts.root->exit();
     }
     if (Controls* page = controls()) {
         page->loadCommonControls();
@@ -195,7 +196,7 @@ bool Profile::initProfile() {
     if (mProfileList)
         mProfileList->clearAll();
     int row = 0;
-    for (const tal2::io::FileInfo& entry : ProfileFolders::list(ProfileFolders::documentsRoot() + "Settings/Profiles")) {
+    for (const tal2::io::FileInfo& entry : ProfileFolders::list(mFolders.documentsRoot() + "Settings/Profiles")) {
         if (!entry.mIsDirectory || tal2::equalsIgnoreCase(entry.mName, "Default"))
             continue;
         const std::string shown = tal2::equalsIgnoreCase(entry.mName, "Custom") ? customLabel() : entry.mName;
@@ -216,9 +217,9 @@ bool Profile::initProfile() {
     return true;
 }
 
-std::string Profile::getPlayerName(const std::string& profile) {
+std::string Profile::getPlayerName(const std::string& profile) const {
     std::string text;
-    if (!ProfileFolders::readSettingsText(SettingsFiles::profileFile(profile, "GeneralOptions.con"), text))
+    if (!mFolders.readSettingsText(SettingsFiles::profileFile(profile, "GeneralOptions.con"), text))
         return std::string();
     static const std::string kPlain = "PlayerName=";
     static const std::string kCommand = "game.setPlayerName ";
@@ -265,10 +266,10 @@ bool Profile::useProfile() {
         return true;
     }
     mName = reservedFolder(mName);
-    const std::string root = ProfileFolders::documentsRoot();
+    const std::string root = mFolders.documentsRoot();
     const std::string targetName = "Settings/Profiles/" + mName;
     if (!ProfileFolders::exists(root + targetName))
-        ProfileFolders::copyProfile(root + "Settings/Profiles/" + mProfile, root + targetName, targetName);
+        mFolders.copyProfile(root + "Settings/Profiles/" + mProfile, root + targetName, targetName);
     saveProfile();
     restoreAppliedValues();
     initProfile();
@@ -283,11 +284,11 @@ bool Profile::useProfile() {
             single->campaign().initCampaign();
             single->campaign().selectCampaign();
         }
-        if (gwMenu && gwMenu->getInternetJoin() && menus->getInternet())
+        if (mParts.root && mParts.root->getInternetJoin() && menus->getInternet())
             menus->getInternet()->reloadInternetJoin();
     }
-    if (gwMenu)
-        gwMenu->playMenuOk();
+    if (mParts.root)
+        mParts.root->playMenuOk();
     return true;
 }
 
@@ -300,8 +301,8 @@ bool Profile::selectProfile() {
     const int rows = mProfileList->getNumberOfRows();
     if (mProfileList->getActiveRow() < rows) {
         saveProfile();
-        if (gwMenu)
-            gwMenu->playMenuHighLight();
+        if (mParts.root)
+            mParts.root->playMenuHighLight();
     } else {
         mProfileList->setFocusIndex(rows - 1);
     }
@@ -313,17 +314,17 @@ bool Profile::deleteProfile() {
         return true;
     const std::string name = mProfileList->getActiveCellData(1);
     if (name == "Custom" || name == customLabel()) {
-        if (gwMenu) {
-            gwMenu->showErrorDialog("ERROR_DELETE_CUSTOM_PROFILE");
-            gwMenu->playMenuInvalid();
-            gwMenu->playMenuCancel();
+        if (mParts.root) {
+            mParts.root->showErrorDialog("ERROR_DELETE_CUSTOM_PROFILE");
+            mParts.root->playMenuInvalid();
+            mParts.root->playMenuCancel();
         }
         return true;
     }
     // Without an active row the name is empty, and the folder would be the whole profiles folder.
     if (!ProfileFolders::isSafeName(name))
         return true;
-    ProfileFolders::deleteProfile(ProfileFolders::documentsRoot() + "Settings/Profiles/" + name);
+    ProfileFolders::deleteProfile(mFolders.documentsRoot() + "Settings/Profiles/" + name);
     const int row = mProfileList->getActiveRow();
     mProfileList->removeRow(row);
     mProfileList->setFocusIndex(row > 0 ? row - 1 : 0);
@@ -337,8 +338,8 @@ bool Profile::deleteProfile() {
         mShowProfile = showProfile;
         mShowMainProfile = showMainProfile;
     }
-    if (gwMenu)
-        gwMenu->playMenuCancel();
+    if (mParts.root)
+        mParts.root->playMenuCancel();
     return true;
 }
 

@@ -6,8 +6,11 @@
 // "Settings/Profile.con". A switch rewrites the four index files and lets every options page load again.
 // "Custom" always exists and cannot be deleted; "Default" holds the defaults and is never listed or switched to.
 #include "game/api/IOptionsPages.h"
+#include "game/menu/options/OptionsParts.h"
+#include "game/menu/options/ProfileFolders.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::vyne {
 class GwListBoxData;
@@ -19,12 +22,13 @@ namespace quor::gw::menu {
 class Controls;
 class GeneralOptions;
 class MenuManager;
+class SettingsFiles;
 class SoundOptions;
 class VideoOptions;
 
 class Profile final : public IProfilePage {
 public:
-    Profile() = default;
+    explicit Profile(const OptionsParts& parts = {}) : mParts(parts), mFolders(parts.host) {}
     ~Profile() override = default;
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
@@ -55,7 +59,7 @@ public:
     bool scrollDownProfileList();
 
     // The player name a profile's "GeneralOptions.con" holds ("" when it cannot be read).
-    static std::string getPlayerName(const std::string& profile);
+    std::string getPlayerName(const std::string& profile) const;
     // The display form (underscores as blanks) and the folder form (blanks as underscores).
     static std::string getValidLoadProfileName(std::string name);
     static std::string getValidSaveProfileName(std::string name);
@@ -66,11 +70,11 @@ public:
 
 private:
     // The menu manager and the other pages through it; null while one is absent.
-    static MenuManager* manager();
-    static GeneralOptions* general();
-    static SoundOptions* sound();
-    static VideoOptions* video();
-    static Controls* controls();
+    MenuManager* manager() const { return mParts.menus; }
+    GeneralOptions* general() const;
+    SoundOptions* sound() const;
+    VideoOptions* video() const;
+    Controls* controls() const;
     // "Profile" and "ProfileName" take the current profile and the name field.
     void publishNames();
     // Writes "Settings/Profile.con" and the four index files for the current profile.
@@ -80,8 +84,12 @@ private:
     void restoreAppliedValues();
     void forgetAppliedValues();
     // True while an intro movie plays: the menu functions change nothing then.
-    static bool moviePlaying();
+    bool moviePlaying() const;
+    // The index files this page writes and runs.
+    SettingsFiles files(const std::string& index, std::vector<std::string> names) const;
 
+    const OptionsParts mParts;
+    const ProfileFolders mFolders;
     vyne::System* mSystem = nullptr;
     bool mLoaded = false;
     // While the switch to "Custom" for a missing folder saves, before the restart.

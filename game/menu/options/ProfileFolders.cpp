@@ -1,7 +1,7 @@
 #include "game/menu/options/ProfileFolders.h"
 
 #include "core/SmartPtr.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 #include "io/file/File.h"
@@ -21,9 +21,9 @@ std::optional<GamePath> confined(const std::string& path) { return GamePath::con
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
 // A new empty file at the save path, then the source copied over it.
-void copyFile(const std::string& source, const std::string& targetName) {
+void copyFile(FrontEndHost* host, const std::string& source, const std::string& targetName) {
     const auto from = confined(source);
-    const auto to = confined(setup ? setup->getValidSaveSettingsDir(targetName) : targetName);
+    const auto to = confined(host ? host->getValidSaveSettingsDir(targetName) : targetName);
     if (!from || !to)
         return;
     tal2::SmartPtr<tal2::io::IStream> made(
@@ -48,7 +48,9 @@ void deleteFiles(const std::string& folder) {
 
 using namespace profile_folders;
 
-std::string ProfileFolders::documentsRoot() { return setup ? setup->getRestrcitedUserPrefix() : std::string(); }
+std::string ProfileFolders::documentsRoot() const {
+    return mHost ? mHost->getRestrcitedUserPrefix() : std::string();
+}
 
 std::vector<tal2::io::FileInfo> ProfileFolders::list(const std::string& folder) {
     std::vector<tal2::io::FileInfo> entries;
@@ -69,7 +71,8 @@ bool ProfileFolders::exists(const std::string& path) {
     return at && tal2::io::fileManager && tal2::io::fileManager->fileExists(*at);
 }
 
-void ProfileFolders::copyProfile(const std::string& source, const std::string& target, const std::string& targetName) {
+void ProfileFolders::copyProfile(
+    const std::string& source, const std::string& target, const std::string& targetName) const {
     if (!tal2::io::fileManager)
         return;
     const std::vector<tal2::io::FileInfo> entries = list(source);
@@ -77,7 +80,7 @@ void ProfileFolders::copyProfile(const std::string& source, const std::string& t
         tal2::io::fileManager->createDirectory(*made);
     for (const tal2::io::FileInfo& entry : entries) {
         if (!entry.mIsDirectory) {
-            profile_folders::copyFile(source + "/" + entry.mName, targetName + "/" + entry.mName);
+            profile_folders::copyFile(mHost, source + "/" + entry.mName, targetName + "/" + entry.mName);
             continue;
         }
         const std::string folder = target + "/" + entry.mName;
@@ -88,7 +91,7 @@ void ProfileFolders::copyProfile(const std::string& source, const std::string& t
             tal2::io::fileManager->createDirectory(*made);
         for (const tal2::io::FileInfo& inner : list(source + "/" + entry.mName))
             if (!inner.mIsDirectory)
-                profile_folders::copyFile(source + "/" + entry.mName + "/" + inner.mName,
+                profile_folders::copyFile(mHost, source + "/" + entry.mName + "/" + inner.mName,
                     targetName + "/" + entry.mName + "/" + inner.mName);
     }
 }
@@ -109,8 +112,8 @@ void ProfileFolders::deleteProfile(const std::string& folder) {
     deletePath(folder);
 }
 
-bool ProfileFolders::readSettingsText(const std::string& name, std::string& text) {
-    const auto at = confined(setup ? setup->getValidLoadSettingsDir(name) : name);
+bool ProfileFolders::readSettingsText(const std::string& name, std::string& text) const {
+    const auto at = confined(mHost ? mHost->getValidLoadSettingsDir(name) : name);
     tal2::io::File file;
     if (!at || !file.open(*at, tal2::io::FM_OPEN_EXISTING, tal2::io::FA_READ))
         return false;

@@ -1,38 +1,41 @@
 // The profile page's reach into the other options pages: the pages themselves, the intro movie's guard and the
 // applied values noted before a switch and written back after it.
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/GeneralOptions.h"
 #include "game/menu/options/Profile.h"
+#include "game/menu/options/SettingsFiles.h"
 #include "game/menu/options/SoundOptions.h"
 #include "game/menu/options/VideoOptions.h"
 
 namespace quor::gw::menu {
 
-MenuManager* Profile::manager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
-
-GeneralOptions* Profile::general() {
+GeneralOptions* Profile::general() const {
     MenuManager* menus = manager();
     return menus ? dynamic_cast<GeneralOptions*>(menus->getGeneralOptions()) : nullptr;
 }
 
-SoundOptions* Profile::sound() {
+SoundOptions* Profile::sound() const {
     MenuManager* menus = manager();
     return menus ? dynamic_cast<SoundOptions*>(menus->getSoundOptions()) : nullptr;
 }
 
-VideoOptions* Profile::video() {
+VideoOptions* Profile::video() const {
     MenuManager* menus = manager();
     return menus ? dynamic_cast<VideoOptions*>(menus->getVideoOptionsPage()) : nullptr;
 }
 
-Controls* Profile::controls() {
+Controls* Profile::controls() const {
     MenuManager* menus = manager();
     return menus ? dynamic_cast<Controls*>(menus->getControls()) : nullptr;
 }
 
-bool Profile::moviePlaying() { return setup && setup->hasMoviesToPlay(); }
+bool Profile::moviePlaying() const { return mParts.host && mParts.host->hasMoviesToPlay(); }
+
+SettingsFiles Profile::files(const std::string& index, std::vector<std::string> names) const {
+    return SettingsFiles(mParts, index, std::move(names));
+}
 
 void Profile::rememberAppliedValues() {
     if (SoundOptions* page = sound()) {

@@ -2,7 +2,7 @@
 
 #include "core/ScriptArg.h"
 #include "core/StringHelpers.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/rules/SettingsFileWriter.h"
 #include "io/api/Console.h"
@@ -11,25 +11,16 @@
 
 namespace quor::gw::menu {
 
-namespace settings_files {
-
-MenuManager* manager() { return dynamic_cast<MenuManager*>(tal2::menu::menuManager); }
-
-}  // namespace settings_files
-
-using namespace settings_files;
-
-std::string SettingsFiles::savePath(const std::string& name) {
-    return setup ? setup->getValidSaveSettingsDir(name) : name;
+std::string SettingsFiles::savePath(const std::string& name) const {
+    return mParts.host ? mParts.host->getValidSaveSettingsDir(name) : name;
 }
 
 std::string SettingsFiles::profileFile(const std::string& profile, const std::string& file) {
     return tal2::formatString("%s/%s/%s", "Settings/Profiles", profile.c_str(), file.c_str());
 }
 
-std::string SettingsFiles::profile() {
-    MenuManager* menus = manager();
-    return menus ? menus->getProfile() : std::string();
+std::string SettingsFiles::profile() const {
+    return mParts.menus ? mParts.menus->getProfile() : std::string();
 }
 
 void SettingsFiles::setShowConfirmText(vyne::System* system, int value) {
@@ -43,8 +34,8 @@ void SettingsFiles::setMenuValue(vyne::System* system, const char* path, float v
         data->set(*system, value);
 }
 
-void SettingsFiles::confirm(vyne::System* system, int value) {
-    MenuManager* menus = manager();
+void SettingsFiles::confirm(vyne::System* system, int value) const {
+    MenuManager* menus = mParts.menus;
     if (!menus || (!menus->getShowProfile() && menus->getShowMainProfile() == 0))
         setShowConfirmText(system, value);
 }
@@ -65,8 +56,8 @@ bool SettingsFiles::save(vyne::System* system, std::size_t file, const std::stri
 bool SettingsFiles::write(vyne::System* system, std::size_t file, const std::function<std::string()>& lines,
     const std::string& head) const {
     if (profile() == "Default") {
-        if (MenuManager* menus = manager())
-            menus->setProfile("Custom");
+        if (mParts.menus)
+            mParts.menus->setProfile("Custom");
     }
     const std::string current = profile();
     if (file >= mFiles.size() || !writeIndex(current) ||
@@ -84,16 +75,16 @@ bool SettingsFiles::saveFromCode(vyne::System* system, std::size_t file, const s
     return true;
 }
 
-bool SettingsFiles::writeFile(const std::string& name, const std::string& text) {
+bool SettingsFiles::writeFile(const std::string& name, const std::string& text) const {
     return writeSettingsFile(savePath(name), text, SettingsSecrecy::Plain);
 }
 
-bool SettingsFiles::run(const std::string& name) {
-    if (!tal2::io::mainConsole || !setup)
+bool SettingsFiles::run(const std::string& name) const {
+    if (!tal2::io::mainConsole || !mParts.host)
         return false;
     const std::string none;
-    return tal2::io::mainConsole->run(setup->getValidLoadSettingsDir(name), none, none, none, none, none, none, none,
-        none, tal2::io::Console::ignoredString_);
+    return tal2::io::mainConsole->run(mParts.host->getValidLoadSettingsDir(name), none, none, none, none, none, none,
+        none, none, tal2::io::Console::ignoredString_);
 }
 
 bool SettingsFiles::writeDefaultIndex() const { return writeIndex("Default"); }

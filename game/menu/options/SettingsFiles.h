@@ -5,8 +5,10 @@
 // through the root's "ShowConfirmText" (3 saved and reloaded, 4 not) unless a profile panel shows; a load
 // runs the index through the main console, whose lines set the page's values.
 //
-//   SettingsFiles video("Settings/Video.con", {"Video.con"});
+//   SettingsFiles video(parts, "Settings/Video.con", {"Video.con"});
 //   video.save(system, 0, "game.setShadows 1\n");   // then loads; a page that applies does so after
+#include "game/menu/options/OptionsParts.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -20,8 +22,9 @@ namespace quor::gw::menu {
 
 class SettingsFiles {
 public:
-    SettingsFiles(std::string index, std::vector<std::string> files)
-        : mIndex(std::move(index)), mFiles(std::move(files)) {}
+    // The page's parts: the host's settings folders, the manager's profile page.
+    SettingsFiles(const OptionsParts& parts, std::string index, std::vector<std::string> files)
+        : mParts(parts), mIndex(std::move(index)), mFiles(std::move(files)) {}
 
     // Writes the index (a run line per file) and the file with the setting lines, then loads. True: the menu
     // is told the outcome through "ShowConfirmText", which stays as it was while a profile panel shows.
@@ -35,30 +38,30 @@ public:
     // Runs the index; false when it could not be run.
     bool load() const { return run(mIndex); }
     // Writes the file below the settings folder (its save path); false when it could not.
-    static bool writeFile(const std::string& name, const std::string& text);
+    bool writeFile(const std::string& name, const std::string& text) const;
     // Runs the script below the settings folder (its load path) through the main console; false when it could not.
-    static bool run(const std::string& name);
+    bool run(const std::string& name) const;
     // Unsaved menu changes give way to the saved values.
     bool reset() const { return load(); }
     // The index names and runs the Default profile's files (defaults: this, load, then save).
     bool writeDefaultIndex() const;
 
     // The current profile's folder name ("" without a profile page).
-    static std::string profile();
+    std::string profile() const;
     // Sets the root's "Options/ShowConfirmText" when it is published.
     static void setShowConfirmText(vyne::System* system, int value);
     // The save's outcome (3 saved and reloaded, 4 not) to "ShowConfirmText", unless a profile panel shows.
-    static void confirm(vyne::System* system, int value);
+    void confirm(vyne::System* system, int value) const;
     // Sets the menu data at the path ("ToolTip/ShowToolTip") when it is published.
     static void setMenuValue(vyne::System* system, const char* path, float value);
     // The index naming the profile; false when it could not be written.
     bool writeIndex(const std::string& profile) const;
     // Where a settings file is written (and read back by its page); a file of a profile.
-    static std::string savePath(const std::string& name);
+    std::string savePath(const std::string& name) const;
     static std::string profileFile(const std::string& profile, const std::string& file);
 
 private:
-
+    OptionsParts mParts;
     std::string mIndex;
     std::vector<std::string> mFiles;
 };

@@ -1,7 +1,7 @@
 #include "game/menu/options/SoundOptions.h"
 
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "menu/RefData.h"
 #include "sound/api/IDriver.h"
@@ -32,12 +32,9 @@ void setMaxVoices(int count) {
 
 using namespace sound_options;
 
-SoundOptions::SoundOptions() { soundSettings = this; }
+SoundOptions::SoundOptions(const OptionsParts& parts) : mParts(parts) {}
 
-SoundOptions::~SoundOptions() {
-    if (soundSettings == this)
-        soundSettings = nullptr;
-}
+SoundOptions::~SoundOptions() = default;
 
 bool SoundOptions::registerMenuData() {
     if (!mSystem)
@@ -70,8 +67,8 @@ bool SoundOptions::registerMenuFunctions() {
 
 void SoundOptions::setMusicOnOff(int on) {
     mMusicOn = on != 0;
-    if (gwMenu)
-        gwMenu->setMusicReady();
+    if (mParts.root)
+        mParts.root->setMusicReady();
 }
 
 void SoundOptions::refreshHardware() {
@@ -107,9 +104,9 @@ void SoundOptions::applySoundOptions() {
     } else if (soundManager) {
         soundManager->playInSoftware();
     }
-    if (gwMenu) {
-        gwMenu->checkLanguageSoundDir();
-        gwMenu->reloadAllSoldierSoundScript();
+    if (mParts.root) {
+        mParts.root->checkLanguageSoundDir();
+        mParts.root->reloadAllSoldierSoundScript();
     }
 }
 
@@ -148,11 +145,11 @@ bool SoundOptions::saveSoundOptions() {
     if (!mFiles.write(mSystem, 0, [this, &changes] { return scriptLines(changes); }, kFixedBlocks))
         return true;
     mFlags |= changes;
-    SettingsFiles::confirm(mSystem, loadSoundOptions() ? 3 : 4);
+    mFiles.confirm(mSystem, loadSoundOptions() ? 3 : 4);
     if (mFlags & Idle)
         mFlags |= ApplyPending;
-    if ((mFlags & ApplyPending) && gwMenu)
-        gwMenu->showInfoDialogNoOk("INFO_MESSAGE_PLEASE_WAIT");
+    if ((mFlags & ApplyPending) && mParts.root)
+        mParts.root->showInfoDialogNoOk("INFO_MESSAGE_PLEASE_WAIT");
     return true;
 }
 
@@ -173,21 +170,21 @@ void SoundOptions::update() {
     if (!(mFlags & ApplyPending))
         return;
     applySoundOptions();
-    if (gwMenu)
-        gwMenu->hideInfoDialogNoOk();
+    if (mParts.root)
+        mParts.root->hideInfoDialogNoOk();
     // Once pending, the restart notice comes with every later apply.
     const bool restart = mRestartPending || (mFlags & (QualityChanged | DetailChanged));
-    if (mRestartPending && gwMenu)
-        gwMenu->showInfoDialog(kRestartKey);
+    if (mRestartPending && mParts.root)
+        mParts.root->showInfoDialog(kRestartKey);
     for (unsigned int change : {QualityChanged, DetailChanged})
-        if ((mFlags & change) && gwMenu)
-            gwMenu->showInfoDialog(kRestartKey);
+        if ((mFlags & change) && mParts.root)
+            mParts.root->showInfoDialog(kRestartKey);
     mRestartPending = restart;
     mFlags = Idle;
 }
 
 std::string SoundOptions::getDefaultLanguage() {
-    const std::string language = setup ? setup->getLanguageStr() : std::string();
+    const std::string language = mParts.host ? mParts.host->getLanguageStr() : std::string();
     return language == "Japanese" || language == "German" ? language : "UsEnglish";
 }
 

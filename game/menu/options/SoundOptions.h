@@ -24,7 +24,7 @@ public:
         FirstApplyPending = 0x20,
     };
 
-    SoundOptions();
+    explicit SoundOptions(const OptionsParts& parts = {});
     ~SoundOptions() override;
     SoundOptions(const SoundOptions&) = delete;
     SoundOptions& operator=(const SoundOptions&) = delete;
@@ -81,6 +81,7 @@ private:
     // The generated lines, each value passed through its setter; the change flags noted on the way.
     std::string scriptLines(unsigned int& changes);
 
+    const OptionsParts mParts;
     vyne::System* mSystem = nullptr;
     bool mDisableSound = false;
     int mChannels = 0;
@@ -99,7 +100,7 @@ private:
     std::string mVoiceLanguage;
     unsigned int mFlags = FirstApplyPending;
     bool mRestartPending = false;
-    SettingsFiles mFiles{"Settings/Sound.con", {"Sound.con"}};
+    SettingsFiles mFiles{mParts, "Settings/Sound.con", {"Sound.con"}};
 };
 
 }  // namespace quor::gw::menu

@@ -1,7 +1,7 @@
 #include "game/menu/options/VideoOptions.h"
 
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/api/IShell.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuPublisher.h"
@@ -18,16 +18,12 @@ namespace quor::gw::menu {
 
 int VideoOptions::sCustomSavedFor = 0;
 
-VideoOptions::VideoOptions() {
+VideoOptions::VideoOptions(const OptionsParts& parts) : mParts(parts) {
     mShared.lightmaps = false;
     mShared.viewDistancePercent = 50;
-    videoSettings = this;
 }
 
-VideoOptions::~VideoOptions() {
-    if (videoSettings == this)
-        videoSettings = nullptr;
-}
+VideoOptions::~VideoOptions() = default;
 
 bool VideoOptions::registerMenuData() {
     if (!mSystem)
@@ -115,7 +111,7 @@ void VideoOptions::setGameDisplayMode(int width, int height, int depth, int refr
     DisplayModeValues mode{width, height, depth, refresh};
     if (shell)
         shell->getDisplayPreferences(mode.width, mode.height, mode.depth, mode.refresh);
-    if (!(setup && setup->getAllowAllRefreshRates()))
+    if (!(mParts.host && mParts.host->getAllowAllRefreshRates()))
         mode.refresh = 0;
     mGameDisplayMode = mode;
 }
@@ -193,8 +189,8 @@ void VideoOptions::restoreGameDisplayMode() {
 }
 
 bool VideoOptions::selectDisplayMode() {
-    if (gwMenu)
-        gwMenu->playMenuHighLight();
+    if (mParts.root)
+        mParts.root->playMenuHighLight();
     return true;
 }
 

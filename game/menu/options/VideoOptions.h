@@ -52,7 +52,7 @@ public:
     // Bits of the slow changes pending for the next update.
     enum Pending : int { TextureDetail = 2, Lightmaps = 4 };
 
-    VideoOptions();
+    explicit VideoOptions(const OptionsParts& parts = {});
     ~VideoOptions() override;
     VideoOptions(const VideoOptions&) = delete;
     VideoOptions& operator=(const VideoOptions&) = delete;
@@ -128,6 +128,7 @@ private:
     bool writeCustomFile() const;
     std::string profileFile(const char* name) const;
 
+    const OptionsParts mParts;
     vyne::System* mSystem = nullptr;
     // The lightmaps, shadows, view distance (percent and base) and gamma live in the record the level loader,
     // the application and the renderer's commands read.
@@ -149,7 +150,7 @@ private:
     VideoPreset mCapture;
     // Low, medium and high.
     std::array<VideoPreset, 3> mPresets{};
-    SettingsFiles mFiles{"Settings/Video.con", {"Video.con"}};
+    SettingsFiles mFiles{mParts, "Settings/Video.con", {"Video.con"}};
 };
 
 }  // namespace quor::gw::menu

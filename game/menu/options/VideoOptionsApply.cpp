@@ -1,7 +1,7 @@
 // The video options reach the engine: the load with the display-mode list, the apply, and the slow changes of
 // the frame after.
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/api/IShell.h"
 #include "game/menu/options/VideoOptions.h"
 #include "game/menu/widgets/GwListBoxData.h"
@@ -19,7 +19,7 @@ namespace quor::gw::menu {
 
 namespace video_apply {
 
-bool graphics() { return setup && setup->getRendering(); }
+bool graphics(FrontEndHost* host) { return host && host->getRendering(); }
 
 std::string label(const tal2::rend::VIDEOMODE& mode, bool allRates) {
     char text[96];
@@ -44,16 +44,16 @@ tal2::geom::IStandardMeshShaderBuilder* getStandardMeshShaderBuilder() {
 }
 
 bool VideoOptions::loadVideoOptions() {
-    if (!graphics())
+    if (!graphics(mParts.host))
         return true;
     mFiles.load();
-    SettingsFiles::run("Settings/VideoDefault.con");
+    mFiles.run("Settings/VideoDefault.con");
     const int preference = shell ? shell->getPreference("GameDisplayMode", 1) : 1;
     const bool fullScreen = shell && shell->isFullScreen();
     if ((preference == 1 && fullScreen) || (preference == 0 && !fullScreen))
-        setup->setFullScreen(true);
+        mParts.host->setFullScreen(true);
     rebuildDisplayModeList();
-    setup->graphicDetailHasChanged();
+    mParts.host->graphicDetailHasChanged();
     return true;
 }
 
@@ -66,7 +66,7 @@ void VideoOptions::rebuildDisplayModeList() {
     tal2::rend::IRenderer* renderer = tal2::rend::renderer;
     const tal2::rend::VIDEOMODE* modes = renderer ? renderer->getVideoModes() : nullptr;
     const int count = modes ? renderer->getNumVideoModes() : 0;
-    const bool allRates = setup->getAllowAllRefreshRates();
+    const bool allRates = mParts.host->getAllowAllRefreshRates();
     unsigned int width = 0, height = 0, depth = 0;
     int row = 0;
     for (int i = 0; i < count;) {
@@ -94,12 +94,12 @@ void VideoOptions::rebuildDisplayModeList() {
 }
 
 void VideoOptions::applyVideoOptions() {
-    if (!graphics())
+    if (!graphics(mParts.host))
         return;
-    if (mPendingChanges != 0 && gwMenu)
-        gwMenu->showInfoDialogNoOk("INFO_MESSAGE_PLEASE_WAIT");
-    setup->setShadows(mShared.shadows);
-    setup->setEnvMap(mEnvironmentMapping);
+    if (mPendingChanges != 0 && mParts.root)
+        mParts.root->showInfoDialogNoOk("INFO_MESSAGE_PLEASE_WAIT");
+    mParts.host->setShadows(mShared.shadows);
+    mParts.host->setEnvMap(mEnvironmentMapping);
     static const float kQuality[3][3] = {{1.0f, 0.3f, 0.6f}, {1.5f, 0.5f, 0.8f}, {2.0f, 1.0f, 1.0f}};
     if (mGraphicsQuality >= 1 && mGraphicsQuality <= 3) {
         const float* q = kQuality[mGraphicsQuality - 1];
@@ -113,11 +113,11 @@ void VideoOptions::applyVideoOptions() {
         builder->setLightmapEnable(mShared.lightmaps);
     static const float kIntensity[3] = {0.3f, 0.5f, 1.0f};
     if (mEffectsQuality >= 1 && mEffectsQuality <= 3)
-        setup->setIntensityScale(kIntensity[mEffectsQuality - 1]);
+        mParts.host->setIntensityScale(kIntensity[mEffectsQuality - 1]);
     if (mSystem)
         mSystem->setSize(static_cast<float>(mDisplayMode.width), static_cast<float>(mDisplayMode.height));
     if (tal2::rend::IRenderer* renderer = tal2::rend::renderer) {
-        const bool allRates = setup->getAllowAllRefreshRates();
+        const bool allRates = mParts.host->getAllowAllRefreshRates();
         const tal2::rend::VIDEOMODE* current = renderer->getVideoMode();
         const tal2::rend::VIDEOMODE now = current ? *current : tal2::rend::VIDEOMODE{};
         if (int(now.width) != mDisplayMode.width || int(now.height) != mDisplayMode.height ||
@@ -130,12 +130,12 @@ void VideoOptions::applyVideoOptions() {
         }
     }
     updateFontsResolution();
-    if (gwMenu)
-        if (auto* messages = dynamic_cast<vyne::GwListBoxData*>(gwMenu->getChatMessages()))
+    if (mParts.root)
+        if (auto* messages = dynamic_cast<vyne::GwListBoxData*>(mParts.root->getChatMessages()))
             messages->flushTextCache();
     if (auto* system = dynamic_cast<tal2::menu::Tal2System*>(mSystem))
         system->flushCache();
-    setup->graphicDetailHasChanged();
+    mParts.host->graphicDetailHasChanged();
 }
 
 void VideoOptions::reApplyAllVideoOptions() {
@@ -152,8 +152,8 @@ void VideoOptions::update() {
         const int detail = std::clamp(mDetailTexture, 1, 5);
         if (tal2::rend::textureManager)
             tal2::rend::textureManager->setSkipMipmaps(kSkipped[detail - 1]);
-        if (setup)
-            setup->setMipMapBias(detail == 5 ? -1.5f : 0.0f);
+        if (mParts.host)
+            mParts.host->setMipMapBias(detail == 5 ? -1.5f : 0.0f);
         if (tal2::rend::textureManager)
             tal2::rend::textureManager->reloadAll();
     }
@@ -163,8 +163,8 @@ void VideoOptions::update() {
         else
             tal2::geom::standardMeshRenderer->unloadLightmaps();
     }
-    if (gwMenu)
-        gwMenu->hideInfoDialogNoOk();
+    if (mParts.root)
+        mParts.root->hideInfoDialogNoOk();
     mAppliedDetailTexture = mDetailTexture;
     mAppliedLightmaps = mShared.lightmaps;
     mPendingChanges = 0;

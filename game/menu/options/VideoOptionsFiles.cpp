@@ -1,7 +1,7 @@
 // The video options' files: the profile's "Video.con" and at the custom level its "VideoCustom.con", and the
 // three presets, which a performance level runs and which the main menu compares the live values with.
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/api/IShell.h"
 #include "game/menu/options/VideoOptions.h"
 #include "game/menu/widgets/GwListBoxData.h"
@@ -28,7 +28,7 @@ std::string modeLine(const DisplayModeValues& mode) {
 using namespace video_files;
 
 std::string VideoOptions::profileFile(const char* name) const {
-    return "Settings/Profiles/" + SettingsFiles::profile() + "/" + name;
+    return "Settings/Profiles/" + mFiles.profile() + "/" + name;
 }
 
 // A value the scan cannot read keeps its start.
@@ -38,7 +38,7 @@ DisplayModeValues VideoOptions::selectedDisplayMode() const {
         mDisplayModeList->getActiveRow() >= mDisplayModeList->getNumberOfRows())
         return mode;
     const std::string text = mDisplayModeList->getActiveCellData(0);
-    if (setup && setup->getAllowAllRefreshRates())
+    if (mParts.host && mParts.host->getAllowAllRefreshRates())
         std::sscanf(text.c_str(), "%dx%dx%d @ %d", &mode.width, &mode.height, &mode.depth, &mode.refresh);
     else
         std::sscanf(text.c_str(), "%dx%dx%d", &mode.width, &mode.height, &mode.depth);
@@ -56,7 +56,7 @@ std::string VideoOptions::customLines() const {
 }
 
 bool VideoOptions::writeCustomFile() const {
-    return SettingsFiles::writeFile(profileFile("VideoCustom.con"),
+    return mFiles.writeFile(profileFile("VideoCustom.con"),
         "rem *** Video Performance Custom ***\n\n" + modeLine(selectedDisplayMode()) + customLines());
 }
 
@@ -87,8 +87,9 @@ bool VideoOptions::saveVideoOptions() {
         setRenderWhenSpawnMenu(mRenderWhenSpawnMenu);
         line("game.setRenderWhenSpawnMenu", mRenderWhenSpawnMenu);
         setMenuViewdistance(mShared.viewDistancePercent);
-        if (mShared.baseViewDistance != -1.0f && setup)
-            setup->setViewDistance(mShared.baseViewDistance * (static_cast<float>(mShared.viewDistancePercent) / 100.0f));
+        if (mShared.baseViewDistance != -1.0f && mParts.host)
+            mParts.host->setViewDistance(
+                mShared.baseViewDistance * (static_cast<float>(mShared.viewDistancePercent) / 100.0f));
         line("game.setMenuViewdistance", mShared.viewDistancePercent);
         setEffectsQuality(mEffectsQuality);
         line("game.setEffectsQuality", mEffectsQuality);
@@ -101,7 +102,7 @@ bool VideoOptions::saveVideoOptions() {
     const bool loaded = loadVideoOptions();
     if (mPerformance == 0 && !writeCustomFile())
         return true;
-    SettingsFiles::confirm(mSystem, loaded ? 3 : 4);
+    mFiles.confirm(mSystem, loaded ? 3 : 4);
     applyVideoOptions();
     return true;
 }
@@ -129,14 +130,14 @@ bool VideoOptions::defaultVideoOptions() {
 bool VideoOptions::changeVideoPerformance() {
     const int applied = mAppliedDetailTexture;
     if (mPerformance == 0)
-        SettingsFiles::run(profileFile("VideoCustom.con"));
+        mFiles.run(profileFile("VideoCustom.con"));
     if (sCustomSavedFor == 0) {
         sCustomSavedFor = mPerformance;
         if (!writeCustomFile())
             return true;
     }
     if (mPerformance >= 1 && mPerformance <= 3)
-        SettingsFiles::run(kPresetFiles[mPerformance - 1]);
+        mFiles.run(kPresetFiles[mPerformance - 1]);
     // A detail the preset changed counts as a change at the next save.
     mAppliedDetailTexture = applied;
     return true;
@@ -148,7 +149,7 @@ void VideoOptions::updateVideoPerformance() {
         mCapturing = true;
         for (int level = 0; level < 3; ++level) {
             mCapture = mPresets[level];
-            SettingsFiles::run(kPresetFiles[level]);
+            mFiles.run(kPresetFiles[level]);
             mPresets[level] = mCapture;
         }
         mCapturing = false;

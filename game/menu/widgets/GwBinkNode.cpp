@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/StringHelpers.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "menu/Data.h"
 #include "menu/EffectPipe.h"
 #include "menu/GlyphQuad.h"
@@ -26,7 +26,9 @@ bool GwBinkNode::onStream(System& system, Stream& stream) {
         pathFixPending = false;
         char name[kNameSize] = "";
         movieName->stringCopy(system, name, kNameSize);
-        const std::string modPath = gw::setup ? gw::setup->getCurrentModPath() : std::string();
+        // Made by the menu file's class list, the node takes no parts: the mod is the menus' host's.
+        gw::menu::FrontEndHost* host = gw::menu::frontEndHost;
+        const std::string modPath = host ? host->getCurrentModPath() : std::string();
         movieName->set(system, tal2::formatString("../../%s%s", modPath.c_str(), name).c_str());
     }
     return streamed;

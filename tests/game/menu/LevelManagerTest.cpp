@@ -1,6 +1,7 @@
 // The level list read from a levels folder: which folders are levels and in which order, their names,
 // pictures and game types, what their menu scripts set through the level-information commands, and the
 // commands' activity.
+#include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "core/Locale.h"
 #include "tests/support/DebugCapture.h"
@@ -33,14 +34,14 @@ protected:
         return *found;
     }
     LevelManager& read() {
-        mManager = std::make_unique<LevelManager>();
-        mManager->initLevels(kFolder);
-        return *mManager;
+        mManager.make(kFolder);
+        return *mManager.get();
     }
 
     RunningEngine engine;
     LevelTree tree{engine.disk(), kFolder};
-    std::unique_ptr<LevelManager> mManager;
+    // Held as the root menu holds it, in levelManager while it lives.
+    quor::gw::menu::HeldLevels mManager;
 };
 
 TEST_F(LevelManagerTest, EveryFolderIsALevelInTheOrderOfItsNameWithItsPicturesAndGameTypes) {

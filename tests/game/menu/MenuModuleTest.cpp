@@ -4,6 +4,7 @@
 #include "core/SmartPtr.h"
 #include "game/api/GameModules.h"
 #include "game/menu/LevelManager.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/RunningEngine.h"
 
@@ -50,6 +51,7 @@ TEST(MenuModuleRows, AnArgumentThatDoesNotReadWholeIsRefusedAndTheCrosshairNeeds
     RunningEngine engine;
     ASSERT_TRUE(engine.started());
     quor::gw::menu::LevelManager levels;
+    ScopedSlot<quor::gw::menu::LevelManager*> levelsSlot{quor::gw::menu::levelManager, &levels};
     engine.disk().add("Tarvos/Levels/Reef/Menu/init.con", "game.setMapId first\ngame.setMapId second\n");
     levels.initLevels("Tarvos/Levels/");
     quor::gw::menu::Level* reef = levels.findLevel("reef");

@@ -98,10 +98,8 @@ void GameFrontEnd::setLoadPassword(const std::string& password) {
 }
 
 bool GameFrontEnd::createLevelManager(const std::string& levelsFolder) {
-    if (!menu::levelManager) {
-        mLevels = std::make_unique<menu::LevelManager>();
-        mLevels->initLevels(levelsFolder);
-    }
+    if (!menu::levelManager)
+        mLevels.make(levelsFolder);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // page a relaunch opens and the level list, and the single-player pages' starts after a relaunch. Hosting and
 // the lobby's matchmaking keep the interface's neutral bodies until those pages come.
 #include "game/api/IFrontEnd.h"
+#include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/hud/root/RootMenu.h"
 
@@ -49,7 +50,7 @@ public:
 private:
     RootMenu::Services mServices;
     std::unique_ptr<RootMenu> mRoot;
-    std::unique_ptr<menu::LevelManager> mLevels;
+    menu::HeldLevels mLevels;
 };
 
 }  // namespace quor::gw

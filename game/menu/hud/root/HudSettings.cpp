@@ -1,7 +1,7 @@
 #include "game/menu/hud/root/HudSettings.h"
 
 #include "core/Debug.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
@@ -31,8 +31,8 @@ bool HudSettings::loadPlayerStats(const std::string& profile, int campaign, cons
         return false;
     }
     std::string path = "save/" + profile + "/" + std::to_string(campaign) + "/" + level + ".con";
-    if (setup)
-        path = setup->getValidLoadSettingsDir(path);
+    if (mHost)
+        path = mHost->getValidLoadSettingsDir(path);
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
     if (!confined || !tal2::io::mainConsole)
         return false;

@@ -8,8 +8,15 @@
 
 namespace quor::gw {
 
+namespace menu {
+class FrontEndHost;
+}
+
 class HudSettings {
 public:
+    // The application whose settings folders hold the statistics scripts (null: the names as they are).
+    explicit HudSettings(menu::FrontEndHost* host = nullptr) : mHost(host) {}
+
     void setRadioTimeoutTime(float seconds) { mRadioTimeoutTime = seconds; }
     float getRadioTimeoutTime() const { return mRadioTimeoutTime; }
     void setRadioFlashTime(float seconds) { mRadioFlashTime = seconds; }
@@ -30,6 +37,7 @@ public:
     bool loadPlayerStats(const std::string& profile, int campaign, const std::string& level);
 
 private:
+    menu::FrontEndHost* mHost;
     // Until a script sets them.
     float mRadioTimeoutTime = 5.0f;
     float mRadioFlashTime = 3.0f;

@@ -10,8 +10,8 @@ MenuParts::MenuParts(vyne::System& system, GwMenu& root, menu::FrontEndHost* hos
     std::string splashscreenUrl)
     : host(host), sound(root), lines(system, root, sound, ignore), chat(system, root, lines, ignore),
       frame(system, root, hud, lines, sound), frontEnd(system, root, frame, sound, ignore), cameraChoice(root, frame),
-      cameraKeys(root, cameraChoice, hud), exits(std::move(openUrl), std::move(sleepMs), std::move(splashscreenUrl)),
-      data(system, {frame, lines, chat, sound, frontEnd, cameraKeys, exits}) {}
+      cameraKeys(root, cameraChoice, hud), exits(host, std::move(openUrl), std::move(sleepMs), std::move(splashscreenUrl)),
+      data(system, {frame, lines, chat, sound, frontEnd, cameraKeys, exits}), settings(host) {}
 
 MenuParts::~MenuParts() = default;
 

@@ -5,6 +5,7 @@
 // table and the HUD settings. The menu manager with its pages, the lobby and the level list follow in the
 // root's start-up, after the menu system's init and the HUD's registration (the pages are the program's or a
 // test's makers' and the lobby is made by a service, so those three are held through their pointers).
+#include "game/menu/HeldLevels.h"
 #include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/ChatLine.h"
@@ -52,7 +53,7 @@ struct MenuParts {
     HudSettings settings;
     std::unique_ptr<menu::MenuManager> menus;
     std::unique_ptr<menu::MultiplayerLobby> lobby;
-    std::unique_ptr<menu::LevelManager> levels;
+    menu::HeldLevels levels;
 };
 
 }  // namespace quor::gw

@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/api/IGame.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/api/IShell.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
@@ -54,8 +54,8 @@ std::unique_ptr<RootMenu> RootMenu::create(Services services) {
     if (!system) {
         // The rest of the root needs the system: the start ends here.
         initFails();
-        if (setup)
-            setup->setQuit(true);
+        if (services.host)
+            services.host->setQuit(true);
         return nullptr;
     }
     return std::make_unique<RootMenu>(system, std::move(services));
@@ -89,6 +89,7 @@ void RootMenu::construct() {
                              GwMultiplayerLobby::Neighbours{this, mSystem.get(), mParts.menus->getInternet(),
                                  mParts.menus->getLan(), mParts.menus->getServerInfo(), mParts.menus->getFilter(),
                                  [this] { return mParts.menus->getLineSpeed(); }, mParts.host, mParts.menus.get()});
+    mLobbySlot.emplace(multiplayerLobby, dynamic_cast<GwMultiplayerLobby*>(mParts.lobby.get()));
     setVersion();
     // The chat lines' alpha test and outline are the message lines' own registration.
     mParts.lines.resetMessageData();
@@ -100,6 +101,7 @@ RootMenu::~RootMenu() {
     mMenuSlots.reset();
     mParts.menus.reset();
     mParts.levels.reset();
+    mLobbySlot.reset();
     mParts.lobby.reset();
     hidePointer();
     // Spliced into the menu tree, the map goes with it; left out, it is the root's.
@@ -112,8 +114,8 @@ void RootMenu::loadLexicons() {
     if (!locale)
         return;
     locale->valid = static_cast<vyne::Data*>(mSystem->findNamedObject("Locale/Valid"));
-    const std::string language = setup ? setup->getLanguageStr() : std::string();
-    const std::string modPath = setup ? setup->getCurrentModPath() : std::string();
+    const std::string language = mParts.host ? mParts.host->getLanguageStr() : std::string();
+    const std::string modPath = mParts.host ? mParts.host->getCurrentModPath() : std::string();
     for (const std::string& file : {std::string("Mods/TARVOS/LexiconAll.dat"), modPath + "/LexiconAll.dat"}) {
         if (std::optional<tal2::io::GamePath> path = tal2::io::GamePath::confineQuietly(file))
             locale->load(*mSystem, *path, language.c_str());
@@ -152,10 +154,8 @@ bool RootMenu::createMapNode() {
 
 void RootMenu::init() {
     if (!mInitDone) {
-        if (!menu::levelManager) {
-            mParts.levels = std::make_unique<menu::LevelManager>();
-            mParts.levels->initLevels("Tarvos/Levels/");
-        }
+        if (!menu::levelManager)
+            mParts.levels.make("Tarvos/Levels/");
         using Box = FrontEndDriver::EditBox;
         for (Box box : {FrontEndDriver::ConfirmEditPlayerName, FrontEndDriver::ConfirmEditProfileName,
                  FrontEndDriver::ConfirmEditJoinServerIp, FrontEndDriver::ConfirmEditJoinServerPort})
@@ -167,7 +167,7 @@ void RootMenu::init() {
             port->mIntNode = true;
             port->setIntMaxChar(5);
         }
-        const float offset = mParts.settings.yTextOffset(setup ? setup->getLanguageStr() : std::string());
+        const float offset = mParts.settings.yTextOffset(mParts.host ? mParts.host->getLanguageStr() : std::string());
         if (menu::CreateGameMenu* createGame = mParts.menus->getCreateGame())
             createGame->setYTextOffset(offset);
         if (menu::SingleplayerMenu* single = mParts.menus->getSinglePlayer()) {

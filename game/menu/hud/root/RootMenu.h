@@ -27,6 +27,8 @@ class PictureNode;
 
 namespace quor::gw {
 
+class GwMultiplayerLobby;
+
 class RootMenu final : public GwMenu {
 public:
     // The map as a node of the menu tree and as the HUD's map.
@@ -391,6 +393,8 @@ private:
     RootMenuSlots mSlots;
     // From the menu manager's making until before its pages go.
     std::optional<menu::MenuManagerSlots> mMenuSlots;
+    // From the lobby's making until before it goes, when it is the game's own.
+    std::optional<FilledSlot<GwMultiplayerLobby>> mLobbySlot;
     MapNode mMapNode;
 
     MenuInterface mInterface = MenuInterface::None;

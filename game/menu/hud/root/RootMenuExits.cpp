@@ -1,6 +1,6 @@
 #include "game/menu/hud/root/RootMenuExits.h"
 
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/client/ShellExecute.h"
 
@@ -18,18 +18,18 @@ void sleepFor(unsigned int milliseconds) { Sleep(milliseconds); }
 
 }  // namespace
 
-RootMenuExits::RootMenuExits(std::function<void(const std::string&)> openUrl, std::function<void(unsigned int)> sleepMs,
-    std::string splashscreenUrl)
-    : mOpenUrl(openUrl ? std::move(openUrl) : shellOpen), mSleepMs(sleepMs ? std::move(sleepMs) : sleepFor),
+RootMenuExits::RootMenuExits(menu::FrontEndHost* host, std::function<void(const std::string&)> openUrl,
+    std::function<void(unsigned int)> sleepMs, std::string splashscreenUrl)
+    : mHost(host), mOpenUrl(openUrl ? std::move(openUrl) : shellOpen), mSleepMs(sleepMs ? std::move(sleepMs) : sleepFor),
       mSplashscreenUrl(std::move(splashscreenUrl)) {}
 
 bool RootMenuExits::exit() {
-    if (setup)
-        setup->setQuit(true);
+    if (mHost)
+        mHost->setQuit(true);
     return true;
 }
 
-bool RootMenuExits::rentAServer() { return openAndExit(setup ? setup->getRentAServerUrl() : std::string()); }
+bool RootMenuExits::rentAServer() { return openAndExit(mHost ? mHost->getRentAServerUrl() : std::string()); }
 
 bool RootMenuExits::splashscreenURL() { return openAndExit(mSplashscreenUrl); }
 

@@ -9,10 +9,15 @@
 
 namespace quor::gw {
 
+namespace menu {
+class FrontEndHost;
+}
+
 class RootMenuExits : public RootMenuActions {
 public:
-    // The shell's "open" of a web page, a wait in milliseconds; empty ones take the system's.
-    RootMenuExits(std::function<void(const std::string&)> openUrl, std::function<void(unsigned int)> sleepMs,
+    // The application whose quit flag is set (null: none), the shell's "open" of a web page, a wait in
+    // milliseconds; empty ones take the system's.
+    RootMenuExits(menu::FrontEndHost* host, std::function<void(const std::string&)> openUrl, std::function<void(unsigned int)> sleepMs,
         std::string splashscreenUrl);
 
     bool exit() override;
@@ -24,6 +29,7 @@ public:
 private:
     bool openAndExit(const std::string& url);
 
+    menu::FrontEndHost* mHost;
     std::function<void(const std::string&)> mOpenUrl;
     std::function<void(unsigned int)> mSleepMs;
     std::string mSplashscreenUrl;

@@ -7,7 +7,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameNetworked.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/frontend/LineSpeed.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/MapVoteInterface.h"
@@ -75,11 +75,11 @@ void RootMenu::startPendingSingleplayer() {
     const int first = firstSide ? s.first : s.second;
     const int second = firstSide ? s.second : s.first;
     const std::string profile = mParts.menus->getProfile();
-    if (setup) {
+    if (mParts.host) {
         if (single->getNewCampaign())
-            setup->newCampaign(index, index, profile, first, second, s.third, s.skill);
+            mParts.host->newCampaign(index, index, profile, first, second, s.third, s.skill);
         else
-            setup->continueCampaign(index, profile, first, second, s.third, s.skill);
+            mParts.host->continueCampaign(index, profile, first, second, s.third, s.skill);
     }
     if (menu::GwLoadMenu* load = mParts.menus->getLoadPage()) {
         vyne::GwLocaleData* locale = mParts.data.getLocale();
@@ -90,8 +90,8 @@ void RootMenu::startPendingSingleplayer() {
         load->setTransitionEffect(kLoadTransitionEffect);
         load->setLoadState(kLoadStateStarting);
     }
-    if (setup)
-        setup->toggleGamePause(true);
+    if (mParts.host)
+        mParts.host->toggleGamePause(true);
     mPendingSingleplayerStart = false;
 }
 
@@ -99,7 +99,7 @@ void RootMenu::reconnectWithPassword() {
     menu::GwLoadMenu* load = mParts.menus->getLoadPage();
     if (!load || !load->getJoinPasswordRequest())
         return;
-    if (setup && setup->reconnect(load->getPassword())) {
+    if (mParts.host && mParts.host->reconnect(load->getPassword())) {
         auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
         if (networked)
             networked->setConnectionType(
@@ -107,7 +107,7 @@ void RootMenu::reconnectWithPassword() {
                               : CTLanT1);
         if (menu::BriefingMenu* briefing = mParts.hud.getBriefingMenu())
             briefing->activateInfoMenu();
-        setup->setMenuActive(false);
+        mParts.host->setMenuActive(false);
     }
     load->clearJoinPasswordRequest();
 }
@@ -263,7 +263,7 @@ void RootMenu::paint(tal2::fx::IFont* font) {
     if (mNextInterface != MenuInterface::None && mNextInterface != mInterface)
         switchInterface();
     mSystem->textureGroup = mInterface == MenuInterface::MainMenu ? 1 : mInterface == MenuInterface::InGame ? 2 : 4;
-    mSystem->update(setup ? setup->getFrameTime() : 0.0f);
+    mSystem->update(mParts.host ? mParts.host->getFrameTime() : 0.0f);
     mSystem->paint();
     if (menu::SpawnInterface* spawn = mParts.hud.getSpawnInterface())
         spawn->update(nullptr);

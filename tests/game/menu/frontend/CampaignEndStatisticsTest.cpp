@@ -56,6 +56,7 @@ protected:
 
     gw::menu::DebriefingMenu debriefing{hud};
     gw::menu::SingleplayerMenu single{gw::menu::PageReach{{nullptr, &menu, &hud}, nullptr}};
+    tarvos::test::ScopedSlot<gw::ICampaignSettings*> campaignSlot{gw::campaignSettings, &single.campaign()};
     GWPlayer* local = nullptr;
 };
 

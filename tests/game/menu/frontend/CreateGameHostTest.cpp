@@ -262,6 +262,7 @@ TEST_F(CreateGameHosting, ALevelRowWithoutItsLevelStopsHostingAfterTheSettings) 
 
 TEST_F(CreateGameHosting, TheGameIsAdvertisedOnOneServiceAndStoppingStopsBoth) {
     quor::gw::GwMultiplayerLobby lobby{{}};
+    ScopedSlot<quor::gw::GwMultiplayerLobby*> lobbySlot{quor::gw::multiplayerLobby, &lobby};
     for (const bool internet : {true, false}) {
         matchmakingLog.clear();
         EXPECT_TRUE(create().startHost("127.0.0.1", 14570, internet));

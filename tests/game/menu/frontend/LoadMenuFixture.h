@@ -64,6 +64,7 @@ protected:
     RunningEngine engine;
     LevelTree tree{engine.disk()};
     quor::gw::menu::LevelManager levels;
+    ScopedSlot<quor::gw::menu::LevelManager*> levelsSlot{quor::gw::menu::levelManager, &levels};
     FakeSetup setupFake;
     quor::gw::SetupFrontEndHost host{setupFake};
     FakeGwMenu menu;

@@ -3,6 +3,7 @@
 // system, over the started engine's console and in-memory disk, with a fake setup, root menu and HUD writing to
 // one log; the setup (as the menus' host), the root menu and the HUD are the parts the manager gives its pages.
 #include "game/app/client/SetupFrontEndHost.h"
+#include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
@@ -40,9 +41,8 @@ protected:
         log.clear();
     }
     quor::gw::menu::LevelManager& readLevels() {
-        levels = std::make_unique<quor::gw::menu::LevelManager>();
-        levels->initLevels("Tarvos/Levels/");
-        return *levels;
+        levels.make("Tarvos/Levels/");
+        return *levels.get();
     }
     // Only the lines starting with the prefix.
     CallLog logged(const std::string& prefix) const {
@@ -67,7 +67,7 @@ protected:
     FakeOptionsPageFactory options{log};
     ScopedSlot<quor::gw::IOptionsPageFactory*> optionsSlot{quor::gw::optionsPageFactory, &options};
     FakeFrontEndPages pages{log};
-    std::unique_ptr<quor::gw::menu::LevelManager> levels;
+    quor::gw::menu::HeldLevels levels;
     std::unique_ptr<quor::gw::menu::MenuManager> manager;
     // What the root menu puts in the slots of its menu manager.
     std::optional<quor::gw::menu::MenuManagerSlots> managerSlots;

@@ -108,6 +108,7 @@ protected:
     ScopedSlot<quor::gw::IOptionsPageFactory*> optionsSlot{quor::gw::optionsPageFactory, &options};
     FakeFrontEndPages pages{log};
     LevelManager levelList;
+    ScopedSlot<LevelManager*> levelsSlot{quor::gw::menu::levelManager, &levelList};
     std::vector<std::unique_ptr<Level>> levels;
     std::unique_ptr<MenuManager> manager;
     // What the root menu puts in the slots of its menu manager.
@@ -234,6 +235,8 @@ TEST(SinglePlayerCommands, TheSettingsLinesReachThePagesWhileTheyExistWhateverTh
     EXPECT_EQ(engine.run("game.setCampaignBotRatio 3"), "Unknown object or method!");
     {
         SingleplayerMenu page;
+        ScopedSlot<quor::gw::ISkirmishSettings*> skirmishSlot{quor::gw::skirmishSettings, &page.skirmish()};
+        ScopedSlot<quor::gw::ICampaignSettings*> campaignSlot{quor::gw::campaignSettings, &page.campaign()};
         for (const char* line : {"Game.setSkirmishAiSkill 3", "game.setSkirmishBotRatio 4", "Game.setSkirmishNrOfLives 1",
                  "Game.setSkirmishTeam 1", "Game.setSavedSkirmishMap \"Two Words\"", "Game.setSkirmishDifficulty 2",
                  "Game.setCampaignAiSkill 4", "Game.setCampaignBotRatio 1", "Game.setCampaignNrOfLives 3"})

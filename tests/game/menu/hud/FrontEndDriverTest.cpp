@@ -1,6 +1,7 @@
 // The root's front end over the HUD world: opening pages, the show countdown, the dialogs, leaving a game,
 // the intro, and the levels' map ids.
 #include "game/menu/LevelManager.h"
+#include "tests/support/ScopedSlot.h"
 #include "game/menu/hud/FrontEndDriver.h"
 #include "game/menu/widgets/GwEditData.h"
 #include "io/console/InputHandler.h"
@@ -216,6 +217,7 @@ TEST_F(FrontEndDriverTest, MapIdsAreFoundByFileNameOrByFolderInAnyCase) {
     world.engine.disk().add("Tarvos/Levels/Coral_Reef/Menu/init.con", "game.setMapId REEF\n");
     world.engine.disk().add("Tarvos/Levels/Zulu/Menu/init.con", "game.setMapId ZULU\n");
     gw::menu::LevelManager levels;
+    tarvos::test::ScopedSlot<gw::menu::LevelManager*> levelsSlot{gw::menu::levelManager, &levels};
     levels.initLevels("Tarvos/Levels/");
     ASSERT_EQ(levels.getLevels().size(), 2u);
     const std::string folder = levels.getLevels()[0]->getDirectory();

@@ -5,6 +5,7 @@
 #include "game/api/GameStatus.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
+#include "tests/support/ScopedSlot.h"
 #include "game/menu/hud/ChatLine.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/FrontEndDriver.h"
@@ -196,6 +197,7 @@ protected:
     tarvos::test::FakeScoreManager scores;
     tarvos::test::ScopedSlot<tal2::world::IScoreManager*> scoresSlot{tal2::world::scoreManager, &scores};
     gw::menu::LevelManager levels;
+    tarvos::test::ScopedSlot<gw::menu::LevelManager*> levelsSlot{gw::menu::levelManager, &levels};
     gw::menu::Level level{"LEVEL_DEMO_NAME", "demo", "Levels/", ""};
     std::optional<tarvos::test::MenuPixels> pixels;
     std::optional<PublishedHud> published;

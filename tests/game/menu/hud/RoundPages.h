@@ -4,6 +4,7 @@
 // score manager's result, and the level manager with one current level.
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeHud.h"
@@ -37,6 +38,7 @@ struct RoundPageServices {
     tarvos::test::FakeScoreManager scores;
     Slot<tal2::world::IScoreManager*> scoresSlot{tal2::world::scoreManager, &scores};
     gw::menu::LevelManager levels;
+    Slot<gw::menu::LevelManager*> levelsSlot{gw::menu::levelManager, &levels};
     gw::menu::Level level{"ISLAND_HEADING", "island", "Levels/", ""};
 };
 

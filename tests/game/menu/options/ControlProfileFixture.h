@@ -3,6 +3,7 @@
 // the test's own (profile "Player", no profile panel shown) and the real controls page, the engine's console
 // and control maps, and an in-memory disk that holds the profiles' control scripts.
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/Controls.h"
@@ -23,10 +24,18 @@ namespace tarvos::test {
 class ProfileAndControlsFactory : public FakeOptionsPageFactory {
 public:
     using FakeOptionsPageFactory::FakeOptionsPageFactory;
-    std::unique_ptr<quor::gw::IControlsPage> makeControls() override { return quor::gw::menu::OptionsPages().makeControls(); }
-    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions() override { return nullptr; }
-    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions() override { return nullptr; }
-    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions() override { return nullptr; }
+    std::unique_ptr<quor::gw::IControlsPage> makeControls(quor::gw::menu::MenuManager& menus) override {
+        return quor::gw::menu::OptionsPages().makeControls(menus);
+    }
+    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions(quor::gw::menu::MenuManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions(quor::gw::menu::MenuManager&) override {
+        return nullptr;
+    }
+    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions(quor::gw::menu::MenuManager&) override {
+        return nullptr;
+    }
 };
 
 class ControlProfileFixture : public quor::vyne::test::WidgetTest {
@@ -68,7 +77,9 @@ protected:
     ScopedSlot<quor::tal2::menu::IMenuManager*> managerSlot{quor::tal2::menu::menuManager, nullptr};
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
-    quor::gw::menu::MenuManager manager;
+    quor::gw::SetupFrontEndHost setupHost{setup};
+    // Its pages given the application's host and the HUD as the root menu gives them.
+    quor::gw::menu::MenuManager manager{{}, quor::gw::menu::PageParts{&setupHost, nullptr, &hud}};
     // What the root menu puts in the slots of its menu manager.
     quor::gw::menu::MenuManagerSlots managerSlots{manager};
     int confirmText = -1;

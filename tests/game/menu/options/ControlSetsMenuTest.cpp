@@ -78,7 +78,7 @@ TEST_F(ControlSetsMenu, AConflictIsPaintedAndKeepsTheFilesAndTheSavedKeysComeBac
     quor::vyne::test::MenuDriver secondDriver{second};
     quor::vyne::test::CodeMenu again;
     build(again);
-    auto fresh = std::make_unique<quor::gw::menu::MenuManager>();
+    auto fresh = std::make_unique<quor::gw::menu::MenuManager>(quor::gw::menu::MenuManager::PageMakers{}, manager.getParts());
     const quor::gw::menu::MenuManagerSlots freshSlots{*fresh};
     fresh->init(&second);
     fresh->registerMenuData();

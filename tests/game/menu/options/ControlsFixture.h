@@ -74,7 +74,8 @@ protected:
     ScopedSlot<quor::tal2::menu::IMenuManager*> managerSlot{quor::tal2::menu::menuManager, nullptr};
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
-    quor::gw::menu::MenuManager manager;
+    // Its pages given the root as the root menu gives itself.
+    quor::gw::menu::MenuManager manager{{}, quor::gw::menu::PageParts{nullptr, &root, nullptr}};
     // What the root menu puts in the slots of its menu manager.
     quor::gw::menu::MenuManagerSlots managerSlots{manager};
 };

@@ -5,6 +5,7 @@
 // from an in-memory disk. The root menu, the HUD and the game are fakes that note what reaches them.
 #include "game/api/IGame.h"
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/OptionsPages.h"
@@ -25,9 +26,15 @@ namespace tarvos::test {
 class OptionsPagesUnderTest : public FakeOptionsPageFactory {
 public:
     using FakeOptionsPageFactory::FakeOptionsPageFactory;
-    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions() override { return real.makeGeneralOptions(); }
-    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions() override { return real.makeSoundOptions(); }
-    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions() override { return real.makeVideoOptions(); }
+    std::unique_ptr<quor::gw::IGeneralOptionsPage> makeGeneralOptions(quor::gw::menu::MenuManager& menus) override {
+        return real.makeGeneralOptions(menus);
+    }
+    std::unique_ptr<quor::gw::ISoundOptionsPage> makeSoundOptions(quor::gw::menu::MenuManager& menus) override {
+        return real.makeSoundOptions(menus);
+    }
+    std::unique_ptr<quor::gw::IVideoOptionsPage> makeVideoOptions(quor::gw::menu::MenuManager& menus) override {
+        return real.makeVideoOptions(menus);
+    }
 
     quor::gw::menu::OptionsPages real;
 };
@@ -82,7 +89,9 @@ protected:
     ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, nullptr};
     ScopedSlot<quor::gw::IClipboard*> clipboardSlot{quor::gw::clipboard, nullptr};
     int confirmText = -1;
-    quor::gw::menu::MenuManager manager;
+    quor::gw::SetupFrontEndHost setupHost{setup};
+    // Its pages given the root's parts as the root menu gives them.
+    quor::gw::menu::MenuManager manager{{}, quor::gw::menu::PageParts{&setupHost, &root, &hud}};
     // What the root menu puts in the slots of its menu manager.
     quor::gw::menu::MenuManagerSlots managerSlots{manager};
     quor::tal2::SmartPtr<FakeGame> currentGame;

@@ -5,6 +5,7 @@
 // folders choosing where each settings file is read and written. The root menu and the HUD are fakes that note
 // what reaches them; the setup is a fake whose settings paths are the real ones and whose restart is noted.
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/OptionsPages.h"
@@ -72,7 +73,7 @@ protected:
     }
     // The menu manager with its pages, made once the test's folders hold their files.
     void startMenus() {
-        manager.emplace();
+        manager.emplace(quor::gw::menu::MenuManager::PageMakers{}, quor::gw::menu::PageParts{&setupHost, &root, &hud});
         managerSlots.emplace(*manager);
         manager->init(&menus());
         manager->registerMenuData();
@@ -167,6 +168,7 @@ protected:
     CallLog log;
     FolderSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    quor::gw::SetupFrontEndHost setupHost{setup};
     FakeRootMenu root{log};
     ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
     FakeHud hud{log};

@@ -197,9 +197,9 @@ TEST_F(ProfileTest, ThePlayerNameComesFromTheFirstLineWithEitherPrefix) {
     };
     for (const Case& c : cases) {
         put("Settings/Profiles/Pat/GeneralOptions.con", c.file);
-        EXPECT_EQ(quor::gw::menu::Profile::getPlayerName("Pat"), c.player) << c.file;
+        EXPECT_EQ(profile().getPlayerName("Pat"), c.player) << c.file;
     }
-    EXPECT_EQ(quor::gw::menu::Profile::getPlayerName("Nobody"), "");
+    EXPECT_EQ(profile().getPlayerName("Nobody"), "");
 }
 
 TEST_F(ProfileTest, WhileAMoviePlaysTheFourFunctionsChangeNothing) {

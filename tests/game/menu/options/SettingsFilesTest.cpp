@@ -4,6 +4,7 @@
 // leaves 0, defaults run the Default profile's file, and a variable the allocator refuses is reported alone.
 #include "core/ConsoleBinding.h"
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/MenuManager.h"
 #include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/options/SettingsFiles.h"
@@ -26,6 +27,7 @@ using quor::gw::menu::SettingsFiles;
 // A page with one saved value and two more menu variables.
 class TestPage {
 public:
+    explicit TestPage(const quor::gw::menu::OptionsParts& parts) : files{parts, "Settings/TestPage.con", {"TestPage.con"}} {}
     bool registerMenuData(quor::vyne::System& system) {
         MenuPublisher publish(system);
         for (auto [name, field] : {std::pair{"Value", &value}, {"Other", &other}, {"Third", &third}})
@@ -39,7 +41,7 @@ public:
     int value = 0;
     int other = 0;
     int third = 0;
-    SettingsFiles files{"Settings/TestPage.con", {"TestPage.con"}};
+    SettingsFiles files;
 };
 
 TestPage* gPage = nullptr;
@@ -80,7 +82,9 @@ protected:
     quor::gw::menu::MenuManager manager;
     // What the root menu puts in the slots of its menu manager.
     quor::gw::menu::MenuManagerSlots managerSlots{manager};
-    TestPage page;
+    quor::gw::SetupFrontEndHost setupHost{setup};
+    // Given the application's host and the menu manager as an options page is.
+    TestPage page{{{&setupHost, nullptr, nullptr}, &manager}};
     int confirmText = -1;
 };
 

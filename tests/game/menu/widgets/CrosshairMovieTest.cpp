@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/widgets/GwBinkNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwCrosshairNode.h"
@@ -122,7 +123,8 @@ protected:
     }
 
     tarvos::test::FakeSetup setup;
-    tarvos::test::ScopedSlot<gw::ISetup*> slot{gw::setup, &setup};
+    gw::SetupFrontEndHost host{setup};
+    tarvos::test::ScopedSlot<gw::menu::FrontEndHost*> slot{gw::menu::frontEndHost, &host};
     CodeMenu menu;
 };
 

@@ -2,6 +2,7 @@
 // sized by "CrossHair/Radius" and "CrossHair/Deviation", a picture fill and a gauge bound to "Test/Value", a
 // rectangle over a picture and a credits node moving a text up. Pixels 2 either side of the arms' ends and the
 // fills' edges are read as the values set from code move them, and compared with what the quad log says.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/widgets/GwBinkNode.h"
 #include "game/menu/widgets/GwColorData.h"
 #include "game/menu/widgets/GwCreditsNode.h"
@@ -175,7 +176,8 @@ TEST_F(HudWidgetPixels, TheMoviesStillLoadsFromTheModsFolderAndNoHigher) {
     ASSERT_TRUE(pixels.started());
     tarvos::test::FakeSetup setup;
     setup.modId = "TARVOS";
-    tarvos::test::ScopedSlot<gw::ISetup*> slot(gw::setup, &setup);
+    gw::SetupFrontEndHost host{setup};
+    tarvos::test::ScopedSlot<gw::menu::FrontEndHost*> slot(gw::menu::frontEndHost, &host);
     pixels.file("mods/TARVOS/intro.tga", solidTga(Color32(30, 200, 120, 255)));
     auto* movie = menu.place(new GwBinkNode(), 100, 100, 200, 100);
     movie->movieName = menu.named("Movie/Name", new StringData("intro"));

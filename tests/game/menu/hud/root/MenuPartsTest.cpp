@@ -1,27 +1,39 @@
 // Each page, the HUD manager with its elements, the menu manager with its pages and the root menu's parts are
 // made from the parts their constructors name alone, with none of the menus' slots installed: made, given the system
-// and registered, none fills a slot.
+// and registered, none fills a slot. The root's slot holders fill the slots of the parts they are given while
+// they live.
 #include "game/api/IClipboard.h"
 #include "game/api/IMenuPages.h"
+#include "game/api/IOptionsSettings.h"
 #include "game/api/ISetup.h"
+#include "game/api/ISinglePlayerPages.h"
 #include "game/app/client/SetupFrontEndHost.h"
+#include "game/menu/HeldLevels.h"
+#include "game/menu/LevelManager.h"
+#include "game/menu/frontend/CampaignMenu.h"
 #include "game/menu/frontend/CreateGameMenu.h"
 #include "game/menu/frontend/CustomGameMenu.h"
 #include "game/menu/frontend/Filter.h"
 #include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/GwLoadMenu.h"
+#include "game/menu/frontend/GwMultiplayerLobby.h"
 #include "game/menu/frontend/InternetMenu.h"
 #include "game/menu/frontend/LanMenu.h"
 #include "game/menu/frontend/ServerInfo.h"
 #include "game/menu/frontend/SingleplayerMenu.h"
 #include "game/menu/frontend/SkirmishMenu.h"
+#include "game/menu/hud/root/MenuManagerSlots.h"
 #include "game/menu/hud/root/MenuParts.h"
+#include "game/menu/options/GeneralOptions.h"
 #include "game/menu/options/OptionsPages.h"
+#include "game/menu/options/SoundOptions.h"
 #include "menu/api/IMenuManager.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
 #include "tests/support/ScopedSlot.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,7 +48,9 @@ protected:
     // Every slot a menu once filled or read, empty.
     bool slotsEmpty() const {
         return !gw::gwMenu && !gw::hudManager && !gw::gamePlayPage && !gw::hudWeaponElement && !gw::menuPages &&
-               !quor::tal2::menu::menuManager && !gw::clipboard;
+               !quor::tal2::menu::menuManager && !gw::clipboard && !gw::generalSettings && !gw::soundSettings &&
+               !gw::videoSettings && !gw::skirmishSettings && !gw::campaignSettings && !gw::multiplayerLobby &&
+               !gw::menu::levelManager;
     }
 
     ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, nullptr};
@@ -47,6 +61,18 @@ protected:
     ScopedSlot<quor::tal2::menu::IMenuManager*> managerSlot{quor::tal2::menu::menuManager, nullptr};
     ScopedSlot<gw::IClipboard*> clipboardSlot{gw::clipboard, nullptr};
     ScopedSlot<gw::ISetup*> setupSlot{gw::setup, nullptr};
+    static int logOfPrefix(const CallLog& log, const std::string& prefix) {
+        return static_cast<int>(std::count_if(
+            log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    }
+
+    ScopedSlot<gw::IGeneralSettings*> generalSlot{gw::generalSettings, nullptr};
+    ScopedSlot<gw::ISoundSettings*> soundSlot{gw::soundSettings, nullptr};
+    ScopedSlot<gw::IVideoSettings*> videoSlot{gw::videoSettings, nullptr};
+    ScopedSlot<gw::ISkirmishSettings*> skirmishSlot{gw::skirmishSettings, nullptr};
+    ScopedSlot<gw::ICampaignSettings*> campaignSlot{gw::campaignSettings, nullptr};
+    ScopedSlot<gw::GwMultiplayerLobby*> lobbySlot{gw::multiplayerLobby, nullptr};
+    ScopedSlot<gw::menu::LevelManager*> levelsSlot{gw::menu::levelManager, nullptr};
     ScopedSlot<gw::IOptionsPageFactory*> optionsSlot{gw::optionsPageFactory, nullptr};
 
     // The parts a page names, writing to one log: the fake application as the host and the fake root menu.
@@ -62,6 +88,8 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
     gw::menu::ServerInfo info;
     gw::menu::InternetMenu internet{info};
     gw::menu::OptionsPages options;
+    // The options pages are made for a manager (one without parts: a test's that gives none).
+    gw::menu::MenuManager menus;
     // A page made, given the system and registered (the menus' protocol), then let go.
     const auto exercise = [this](auto page) {
         page->init(&system);
@@ -88,11 +116,11 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
                     gw::menu::Filter::Neighbours{&internet, [] { return std::string("Player"); }}));
             }},
         {"GwLoadMenu", [&] { exercise(std::make_unique<gw::menu::GwLoadMenu>(around)); }},
-        {"Profile", [&] { exercise(options.makeProfile()); }},
-        {"GeneralOptions", [&] { exercise(options.makeGeneralOptions()); }},
-        {"SoundOptions", [&] { exercise(options.makeSoundOptions()); }},
-        {"VideoOptions", [&] { exercise(options.makeVideoOptions()); }},
-        {"Controls", [&] { exercise(options.makeControls()); }},
+        {"Profile", [&] { exercise(options.makeProfile(menus)); }},
+        {"GeneralOptions", [&] { exercise(options.makeGeneralOptions(menus)); }},
+        {"SoundOptions", [&] { exercise(options.makeSoundOptions(menus)); }},
+        {"VideoOptions", [&] { exercise(options.makeVideoOptions(menus)); }},
+        {"Controls", [&] { exercise(options.makeControls(menus)); }},
         {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>()); }},
         {"MenuManager",
             [&] { exercise(std::make_unique<gw::menu::MenuManager>(gw::menu::MenuManager::PageMakers{}, parts)); }},
@@ -101,6 +129,66 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
         SCOPED_TRACE(row.name);
         row.run();
     }
+    {
+        gw::GwMultiplayerLobby lobby{gw::GwMultiplayerLobby::Neighbours{}};
+        gw::menu::LevelManager levels;
+        EXPECT_TRUE(slotsEmpty()) << "the lobby and the level list";
+    }
+    EXPECT_TRUE(slotsEmpty());
+}
+
+TEST_F(MenuPartsTest, TheOptionsPagesReachTheHostTheRootAndTheHudTheManagerWasGivenWithNoSlotFilled) {
+    CallLog log;
+    FakeSetup application;
+    application.language = "German";
+    gw::SetupFrontEndHost host{application};
+    FakeRootMenu root{log};
+    FakeHud hud{log};
+    gw::menu::OptionsPages options;
+    ScopedSlot<gw::IOptionsPageFactory*> madeOptions{gw::optionsPageFactory, &options};
+    gw::menu::MenuManager menus{{}, gw::menu::PageParts{&host, &root, &hud}};
+    auto& sound = *static_cast<gw::menu::SoundOptions*>(menus.getSoundOptions());
+    auto& general = *static_cast<gw::menu::GeneralOptions*>(menus.getGeneralOptions());
+    EXPECT_EQ(sound.getDefaultLanguage(), "German") << "the host's language";
+    sound.setMusicOnOff(1);
+    general.setToolTip(true);
+    EXPECT_EQ(logOfPrefix(log, "menu.setMusicReady"), 1) << "the root told";
+    EXPECT_EQ(logOfPrefix(log, "hud.enableToolTipText"), 1) << "the HUD's tool tips";
+    EXPECT_TRUE(slotsEmpty());
+}
+
+TEST_F(MenuPartsTest, TheRootsHoldersFillTheSlotsOfThePagesAndLevelsTheyHoldUntilTheyEnd) {
+    gw::menu::OptionsPages options;
+    ScopedSlot<gw::IOptionsPageFactory*> madeOptions{gw::optionsPageFactory, &options};
+    gw::menu::MenuManager menus;
+    EXPECT_TRUE(slotsEmpty()) << "the manager and its pages fill none";
+    {
+        const gw::menu::MenuManagerSlots slots{menus};
+        EXPECT_NE(gw::generalSettings, nullptr);
+        EXPECT_EQ(gw::generalSettings, dynamic_cast<gw::IGeneralSettings*>(menus.getGeneralOptions()));
+        EXPECT_EQ(gw::soundSettings, dynamic_cast<gw::ISoundSettings*>(menus.getSoundOptions()));
+        EXPECT_EQ(gw::videoSettings, dynamic_cast<gw::IVideoSettings*>(menus.getVideoOptionsPage()));
+        EXPECT_EQ(gw::skirmishSettings, &menus.getSinglePlayer()->skirmish());
+        EXPECT_EQ(gw::campaignSettings, &menus.getSinglePlayer()->campaign());
+    }
+    EXPECT_TRUE(slotsEmpty());
+    {
+        gw::menu::HeldLevels levels;
+        levels.make("Tarvos/Levels/");
+        ASSERT_NE(levels.get(), nullptr);
+        EXPECT_EQ(gw::menu::levelManager, levels.get());
+        levels.reset();
+        EXPECT_EQ(gw::menu::levelManager, nullptr);
+    }
+    // A holder whose slot another has filled since leaves it as it is.
+    gw::menu::LevelManager other;
+    {
+        gw::menu::HeldLevels levels;
+        levels.make("Tarvos/Levels/");
+        gw::menu::levelManager = &other;
+    }
+    EXPECT_EQ(gw::menu::levelManager, &other);
+    gw::menu::levelManager = nullptr;
 }
 
 // With no slot installed, what the single-player pages, the custom-game page and the loading screen do reaches the

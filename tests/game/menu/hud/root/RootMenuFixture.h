@@ -4,6 +4,7 @@
 // path node "Path" over four coloured interface children ("TarvosMenu", "InGame", "Map" and "LoadMenu"), the
 // last three in the files "InGame" (itself the in-game child, holding "Map" in its bottom right corner and the
 // "MapPath" node) and "LoadMenu". The system notes every file it opens.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/root/RootMenu.h"
 #include "menu/ColorEffect.h"
 #include "menu/EffectNode.h"
@@ -88,6 +89,7 @@ protected:
     quor::gw::RootMenu::Services services() {
         quor::gw::RootMenu::Services made;
         made.makeSystem = [this] { return system = new NotingMenuSystem(); };
+        made.host = &setupHost;
         made.pages = pages.makers();
         made.lobby = [this] { return std::make_unique<FakeLobby>(log); };
         made.openUrl = [this](const std::string& url) { log.push_back("open " + url); };
@@ -133,6 +135,7 @@ protected:
     ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
     FakeSetup setupFake;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
+    quor::gw::SetupFrontEndHost setupHost{setupFake};
     CallLog soundLog;
     FakeSound sound{soundLog};
     ScopedSlot<quor::gw::ISoundEngine*> engineSlot{quor::gw::soundEngine, &sound};

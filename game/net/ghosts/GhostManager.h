@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -77,7 +76,7 @@ public:
     void resetGhostStates() override;
     void updateStateMasks(const ChangedMasks& changes) override;
     void addGhostable(unsigned short networkId) override;
-    void removeGhostable(unsigned short networkId) override { mGhostable.erase(networkId); }
+    void removeGhostable(unsigned short networkId) override { mGhostable.reset(networkId); }
     // A player without a vehicle gets no record.
     bool updatePlayerControlObject(GWPlayer* player, int) override {
         mControl.update(player);
@@ -183,7 +182,7 @@ private:
     // The state-mask pass's ghosts and their changes, kept between frames for the room.
     std::vector<std::pair<GhostObject*, const NetworkableStateMask*>> mChanged;
     std::deque<ResendQueueEntry> mResendQueue;
-    std::set<unsigned short> mGhostable;
+    GhostableIds mGhostable;
     GWPlayer* mPlayer = nullptr;
     GhostControlRecord mControl;
     InfoBuffer mInfoBuffer;

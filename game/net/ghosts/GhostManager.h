@@ -104,12 +104,13 @@ public:
     int getLastBlockBits() const { return mLastBlockBits; }
     unsigned short getControlObjectId() const { return mControl.getControlObjectId(); }
     // What a client read, kept only once asked for (the headless client's measurements drain it): the network id,
-    // the block's server tick and the reset flag (the ghost back after a removal) of each update, and the
-    // payload bytes of each packet that held a block.
+    // the block's server tick, the reset flag (the ghost back after a removal) and the state's bits of each update,
+    // and the payload bytes of each packet that held a block.
     struct ReceivedUpdate {
         unsigned short networkId = 0;
         bool reset = false;
         unsigned int tick = 0;
+        unsigned int bits = 0;
     };
     struct ReceivedLog {
         bool keep = false;

@@ -56,9 +56,11 @@ void GhostAges::collect(quor::gw::GameClient& client) {
         unsigned int& last = mLastTick[update.networkId];
         const unsigned int previous = update.reset ? kNone : last;
         last = update.tick;
-        world::IObject* soldier =
-            previous != kNone && update.tick > previous ? soldierOfGhost(update.networkId) : nullptr;
-        if (!soldier || !ownSoldier || soldier == ownSoldier)
+        world::IObject* soldier = soldierOfGhost(update.networkId);
+        Share& share = previous == kNone ? mShares[Fresh] : soldier ? mShares[Soldiers] : mShares[Others];
+        ++share.updates;
+        share.bits += update.bits;
+        if (previous == kNone || update.tick <= previous || !soldier || !ownSoldier || soldier == ownSoldier)
             continue;
         const Pos3 a = soldier->getAbsolutePosition();
         const Pos3 b = ownSoldier->getAbsolutePosition();
@@ -80,6 +82,12 @@ void GhostAges::write(std::ostream& out) {
     }
     out << "datagrams " << mPackets << " full " << mFull << "\n";
     mPackets = mFull = 0;
+    out << "update bits";
+    for (Share& share : mShares) {
+        out << " " << share.updates << " " << share.bits;
+        share = Share{};
+    }
+    out << "\n";
 }
 
 }  // namespace tarvos::test

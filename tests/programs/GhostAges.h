@@ -5,7 +5,9 @@
 // apart; a player who moves every tick changes the server's state every tick, so that span is the age of the
 // oldest change the update brings (to within a tick, the loopback's delivery left out). An update with a full
 // state (back in scope after a removal) starts the ghost anew. A packet is full when its payload comes within 16
-// bytes of its class's server packet size: no further ghost entry would have fitted.
+// bytes of its class's server packet size: no further ghost entry would have fitted. Where the packets' bytes go:
+// the updates and their state bits of soldiers, of other objects, and of ghosts new to the client
+// (their first update or the first after a removal, a full state).
 #include <array>
 #include <ostream>
 #include <vector>
@@ -20,7 +22,8 @@ class GhostAges {
 public:
     // Reads and empties the client's ghost log (keeping it from then on).
     void collect(quor::gw::GameClient& client);
-    // "ages near C0 ... C64", "ages far ...", "datagrams N full F": what was collected since the last write.
+    // "ages near C0 ... C64", "ages far ...", "datagrams N full F", "update bits SOLDIERS BITS OTHERS BITS NEW
+    // BITS" (counts and state bits): what was collected since the last write.
     void write(std::ostream& out);
 
 private:
@@ -30,6 +33,12 @@ private:
     std::vector<unsigned int> mLastTick = std::vector<unsigned int>(65536, kNone);
     std::array<unsigned int, kBins> mNear{};
     std::array<unsigned int, kBins> mFar{};
+    enum ShareKind { Soldiers, Others, Fresh, ShareKinds };
+    struct Share {
+        unsigned int updates = 0;
+        unsigned long long bits = 0;
+    };
+    std::array<Share, ShareKinds> mShares{};
     unsigned int mPackets = 0;
     unsigned int mFull = 0;
 };

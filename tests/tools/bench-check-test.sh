@@ -73,18 +73,23 @@ expect "empty values left out" "3 3 3" "$(goal_summary "" 3 "")"
 expect "no values" "" "$(goal_summary "" "")"
 
 # bench/ded-clients' reading of the clients' ghost ages: the views inside the window summed (the bins' mean and 95th
-# percentile in ms at 30 ticks a second, the last bin as 64 ticks), a view without its end or outside left out.
+# percentile in ms at 30 ticks a second, the last bin as 64 ticks; each kind of update's mean bytes and share of the
+# bits), a view without its end or outside left out.
 bins() { local out="" i; for ((i = 0; i < 65; i++)); do out+=" ${1:-0}"; shift || true; done; echo "$out"; }
 {
-  printf 'view 0\nclock 100.5\nages near%s\nages far%s\ndatagrams 10 full 1\nend\n' "$(bins 0 5 10)" "$(bins)"
+  printf 'view 0\nclock 100.5\nages near%s\nages far%s\ndatagrams 10 full 1\nupdate bits 10 800 5 400 2 1600\nend\n' \
+    "$(bins 0 5 10)" "$(bins)"
   far="$(bins 0 0 0 10)"
-  printf 'view 1\nclock 105\nages near%s\nages far%s 9\ndatagrams 30 full 27\nend\n' "$(bins 0 0 1)" "${far% 0}"
-  printf 'view 2\nclock 99\nages near%s\ndatagrams 5 full 5\nend\n' "$(bins 0 0 0 0 0 7)"
+  printf 'view 1\nclock 105\nages near%s\nages far%s 9\ndatagrams 30 full 27\nupdate bits 10 1600 0 0 0 0\nend\n' \
+    "$(bins 0 0 1)" "${far% 0}"
+  printf 'view 2\nclock 99\nages near%s\ndatagrams 5 full 5\nupdate bits 100 99999 0 0 0 0\nend\n' \
+    "$(bins 0 0 0 0 0 7)"
   printf 'view 3\nclock 106\nages near%s\n' "$(bins 0 0 0 0 0 0 0 0 0 0 0 9)"
 } >"$work/views0"
-expect "ghost ages in the window" "near 56.2 66.7 16 far 1063.2 2133.3 19 full 0.700 40" \
+expect "ghost ages in the window" \
+  "near 56.2 66.7 16 far 1063.2 2133.3 19 full 0.700 40 soldiers 15.0 0.545 others 10.0 0.091 new 100.0 0.364" \
   "$(awk -v t0=100 -v t1=110 -f "$here/bench/ghost-ages.awk" "$work/views0")"
-expect "no view in the window" "near - - 0 far - - 0 full - 0" \
+expect "no view in the window" "near - - 0 far - - 0 full - 0 soldiers - - others - - new - -" \
   "$(awk -v t0=300 -v t1=310 -f "$here/bench/ghost-ages.awk" "$work/views0")"
 
 # Bad rows are refused with their line; good ones pass.

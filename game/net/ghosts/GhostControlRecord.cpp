@@ -56,7 +56,7 @@ void GhostControlRecord::update(GWPlayer* player) {
         mPendingActionSequence = -1;
 }
 
-bool GhostControlRecord::transmit(BitStream& stream, const std::set<unsigned short>& ghostable, SaveListEntry& list) {
+bool GhostControlRecord::transmit(BitStream& stream, const GhostableIds& ghostable, SaveListEntry& list) {
     mSentBaselineIndex = -1;
     if (!mControlObjectKnown || mPendingActionSequence == -1)
         return false;
@@ -77,9 +77,9 @@ void GhostControlRecord::delivered(const SaveListEntry& list) {
         mAckedBaselineIndex = list.mBaselineIndex;
 }
 
-bool GhostControlRecord::write(BitStream& stream, const std::set<unsigned short>& ghostable) {
+bool GhostControlRecord::write(BitStream& stream, const GhostableIds& ghostable) {
     io::INetworkManager* network = io::networkManager;
-    if (mPendingActionSequence == -1 || !ghostable.count(mControlObjectId) || !network || !mBaselines)
+    if (mPendingActionSequence == -1 || !ghostable.test(mControlObjectId) || !network || !mBaselines)
         return false;
     stream.beginWrite();
     const bool flag = mSpecialEventFlag;

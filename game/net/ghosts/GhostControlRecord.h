@@ -8,7 +8,7 @@
 
 #include <array>
 #include <memory>
-#include <set>
+#include <bitset>
 
 namespace quor::tal2::io {
 class BitStream;
@@ -16,6 +16,9 @@ class INetworkManager;
 }  // namespace quor::tal2::io
 
 namespace quor::gw {
+
+// The network ids a connection may be sent ghosts of: a bit each, so a lookup is one load.
+using GhostableIds = std::bitset<65536>;
 
 class GWPlayer;
 struct SaveListEntry;
@@ -36,7 +39,7 @@ public:
     void update(GWPlayer* player);
     // The record of the block being written, when there is a new action; what it carried goes into the
     // packet's list. Whether it was written.
-    bool transmit(BitStream& stream, const std::set<unsigned short>& ghostable, SaveListEntry& list);
+    bool transmit(BitStream& stream, const GhostableIds& ghostable, SaveListEntry& list);
     // The packet of the list reached the client: so did its full baseline.
     void delivered(const SaveListEntry& list);
     // The position the block's vectors are relative to, or null; the block's end forgets it.
@@ -52,7 +55,7 @@ public:
     int getAckedBaselineIndex() const { return mAckedBaselineIndex; }
 
 private:
-    bool write(BitStream& stream, const std::set<unsigned short>& ghostable);
+    bool write(BitStream& stream, const GhostableIds& ghostable);
     bool writeState(BitStream& stream, quor::tal2::io::INetworkManager& network);
     bool readState(BitStream& stream, unsigned int size, unsigned int start, GWPlayer* player, unsigned int tick,
         double time);

@@ -86,7 +86,7 @@ void GhostManager::startGhost(GhostObject& ghost, NetworkableDescriptor* descrip
     mGhosts.markDirty(ghost);
     mGhosts.setStatic(ghost, priority < 0.0f);
     bool inScope = true;
-    if (!mGhostable.count(ghost.mNetworkId)) {
+    if (!mGhostable.test(ghost.mNetworkId)) {
         const world::INetworkable* root = descriptor->getRootNetworkable();
         const io::INetworkableInfo* info = root ? root->mInfo : nullptr;
         inScope = info && info->getForceNetworkableId();
@@ -136,7 +136,7 @@ void GhostManager::addPending(GhostObject& ghost, const NetworkableStateMask& ma
 }
 
 void GhostManager::addGhostable(unsigned short networkId) {
-    mGhostable.insert(networkId);
+    mGhostable.set(networkId);
     if (GhostObject* ghost = findGhost(networkId))
         mGhosts.setInScope(*ghost, true);
 }

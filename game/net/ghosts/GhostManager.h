@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -77,7 +76,7 @@ public:
     void resetGhostStates() override;
     void updateStateMasks(const ChangedMasks& changes) override;
     void addGhostable(unsigned short networkId) override;
-    void removeGhostable(unsigned short networkId) override { mGhostable.erase(networkId); }
+    void removeGhostable(unsigned short networkId) override { mGhostable.reset(networkId); }
     // A player without a vehicle gets no record.
     bool updatePlayerControlObject(GWPlayer* player, int) override {
         mControl.update(player);
@@ -105,12 +104,13 @@ public:
     int getLastBlockBits() const { return mLastBlockBits; }
     unsigned short getControlObjectId() const { return mControl.getControlObjectId(); }
     // What a client read, kept only once asked for (the headless client's measurements drain it): the network id,
-    // the block's server tick and the reset flag (the ghost back after a removal) of each update, and the
-    // payload bytes of each packet that held a block.
+    // the block's server tick, the reset flag (the ghost back after a removal) and the state's bits of each update,
+    // and the payload bytes of each packet that held a block.
     struct ReceivedUpdate {
         unsigned short networkId = 0;
         bool reset = false;
         unsigned int tick = 0;
+        unsigned int bits = 0;
     };
     struct ReceivedLog {
         bool keep = false;
@@ -183,7 +183,7 @@ private:
     // The state-mask pass's ghosts and their changes, kept between frames for the room.
     std::vector<std::pair<GhostObject*, const NetworkableStateMask*>> mChanged;
     std::deque<ResendQueueEntry> mResendQueue;
-    std::set<unsigned short> mGhostable;
+    GhostableIds mGhostable;
     GWPlayer* mPlayer = nullptr;
     GhostControlRecord mControl;
     InfoBuffer mInfoBuffer;

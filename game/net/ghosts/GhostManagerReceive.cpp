@@ -103,7 +103,7 @@ bool GhostManager::readData(BitStream& stream) {
     if (stream.getError() || stream.getBitPosition() - before != length)
         return false;
     if (mReceivedLog.keep)
-        mReceivedLog.updates.push_back({networkId, reset, mTick});
+        mReceivedLog.updates.push_back({networkId, reset, mTick, length});
     return true;
 }
 

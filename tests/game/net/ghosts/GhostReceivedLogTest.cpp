@@ -1,6 +1,7 @@
 // The client's log of what its ghost stream read, which the headless client's ghost ages come from: nothing
-// until asked for; then each update's network id, block tick and reset flag (set once the ghost is back after a
-// removal), and each block's packet size; an entry of an unknown id is not an update.
+// until asked for; then each update's network id, block tick, reset flag (set once the ghost is back after a
+// removal) and state bits (the length the server wrote), and each block's packet size; an entry of an unknown id
+// is not an update.
 #include "tests/game/net/ghosts/GhostLink.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,16 @@ namespace {
 using GhostReceivedLogTest = GhostLink;
 using Update = quor::gw::GhostManager::ReceivedUpdate;
 
-std::vector<std::tuple<unsigned short, bool, unsigned int>> entries(const std::vector<Update>& updates) {
-    std::vector<std::tuple<unsigned short, bool, unsigned int>> out;
+using Entry = std::tuple<unsigned short, bool, unsigned int, unsigned int>;
+
+std::vector<Entry> entries(const std::vector<Update>& updates) {
+    std::vector<Entry> out;
     for (const Update& update : updates)
-        out.emplace_back(update.networkId, update.reset, update.tick);
+        out.emplace_back(update.networkId, update.reset, update.tick, update.bits);
     return out;
 }
 
-TEST_F(GhostReceivedLogTest, KeepsEachUpdatesIdTickAndResetOnceAskedFor) {
+TEST_F(GhostReceivedLogTest, KeepsEachUpdatesIdTickResetAndBitsOnceAskedFor) {
     addUnit(513);
     addUnit(514);
     ghost(513);
@@ -43,13 +46,12 @@ TEST_F(GhostReceivedLogTest, KeepsEachUpdatesIdTickAndResetOnceAskedFor) {
     const GhostBlock next = send();
     ASSERT_EQ(next.entries.size(), 3u);
 
-    using Entry = std::tuple<unsigned short, bool, unsigned int>;
     std::vector<Entry> wanted;
     for (const GhostEntry& entry : both.entries)
-        wanted.emplace_back(entry.networkId, false, both.tick);
+        wanted.emplace_back(entry.networkId, false, both.tick, entry.length);
     for (const GhostEntry& entry : next.entries)
         if (entry.networkId != 515)
-            wanted.emplace_back(entry.networkId, entry.networkId == 514, next.tick);
+            wanted.emplace_back(entry.networkId, entry.networkId == 514, next.tick, entry.length);
     EXPECT_EQ(entries(client().receivedLog().updates), wanted);
     ASSERT_EQ(client().receivedLog().packetBytes.size(), 2u);
     EXPECT_GT(client().receivedLog().packetBytes[0], 0u);

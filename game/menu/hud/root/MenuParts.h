@@ -11,6 +11,7 @@
 #include "game/menu/hud/FrontEndDriver.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudManager.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/MessageLines.h"
 #include "game/menu/hud/RootMenuData.h"
@@ -42,6 +43,9 @@ struct MenuParts {
     IgnoreList ignore;
     MessageLines lines;
     ChatLine chat;
+    // What the HUD's parts reach of the front end: the root and the host from here, the menu manager and its page
+    // answers while the root's start-up has made the manager.
+    menu::HudReach reach;
     menu::HudManager hud;
     HudFrame frame;
     FrontEndDriver frontEnd;

@@ -78,6 +78,8 @@ void RootMenu::construct() {
     mParts.hud.registerMenuFunctions();
     mParts.menus = std::make_unique<menu::MenuManager>(mServices.pages, menu::PageParts{mParts.host, this, &mParts.hud});
     mMenuSlots.emplace(*mParts.menus);
+    mParts.reach.pages = &mParts.menus->getPageAnswers();
+    mParts.reach.menus = mParts.menus.get();
     mParts.menus->init(mSystem.get());
     mParts.menus->registerMenuData();
     mParts.menus->registerMenuFunctions();
@@ -97,6 +99,8 @@ RootMenu::~RootMenu() {
     if (menu::CreateGameMenu* createGame = mParts.menus ? mParts.menus->getCreateGame() : nullptr)
         createGame->stopHost();
     mMenuSlots.reset();
+    mParts.reach.pages = nullptr;
+    mParts.reach.menus = nullptr;
     mParts.menus.reset();
     mParts.levels.reset();
     mParts.lobby.reset();

@@ -54,7 +54,7 @@ protected:
         return all;
     }
 
-    gw::menu::DebriefingMenu debriefing{hud};
+    gw::menu::DebriefingMenu debriefing{reach, hud};
     gw::menu::SingleplayerMenu single;
     GWPlayer* local = nullptr;
 };

@@ -71,7 +71,8 @@ protected:
     tarvos::test::FakeSoundObject gamePlaySound{log}, flagSound{log};
     tarvos::test::FakePerformanceTemplate gamePlayTemplate, flagTemplate;
     tarvos::test::FakePerformance gamePlayPerformance{log}, flagPerformance{log};
-    gw::menu::GamePlay page;
+    gw::menu::HudReach reach{&menu};
+    gw::menu::GamePlay page{reach};
     gw::GWPlayer* local = nullptr;
 };
 

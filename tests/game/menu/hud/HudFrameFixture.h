@@ -3,6 +3,7 @@
 // sounds and the real map node, and the root menu, the option pages, the load menu, the setup and the volume groups faked:
 // Pat (team 1) is the local player in a soldier of his own, Kim (team 2) another.
 #include "game/api/GameStatus.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudManager.h"
@@ -79,7 +80,7 @@ protected:
 
     // A fresh HUD in the slots.
     void remakeHud() {
-        hud = std::make_unique<gw::menu::HudManager>();
+        hud = std::make_unique<gw::menu::HudManager>(reach);
         hudSlot.set(hud.get());
         pageSlot.set(hud.get());
         weaponSlot.set(hud->getWeapon());
@@ -97,7 +98,9 @@ protected:
     ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setupFake};
     ScopedSlot<tal2::menu::IMenuManager*> menusSlot{tal2::menu::menuManager, &menus};
     ScopedSlot<gw::IGroupVolumeManager*> volumesSlot{gw::groupVolumeManager, &volumes};
-    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host, &pages, &menus};
+    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>(reach);
     // What the root menu puts in the slots of its HUD.
     ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, hud.get()};
     ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, hud.get()};

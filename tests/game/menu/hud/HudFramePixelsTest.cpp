@@ -58,7 +58,7 @@ protected:
     // The HUD published into the pixels' system and the page over its variables loaded.
     bool start() {
         System& s = pixels->system();
-        hud = std::make_unique<gw::menu::HudManager>();
+        hud = std::make_unique<gw::menu::HudManager>(reach);
         hud->init(&s);
         hud->registerMenuData();
         hud->registerMenuFunctions();
@@ -94,6 +94,7 @@ protected:
     tarvos::test::CallLog& log = fakes.log;
     tarvos::test::FakeGwMenu& root = fakes.root;
     tarvos::test::FakeMenuPages& pages = fakes.pages;
+    gw::menu::HudReach& reach = fakes.reach;
     tal2::world::DamageEffectMap effects;
     tal2::SmartPtr<tarvos::test::FakeArmor> armor{new tarvos::test::FakeArmor(effects, log)};
     std::optional<tarvos::test::MenuPixels> pixels;

@@ -120,8 +120,9 @@ protected:
     gw::menu::SoldierAmmo soldierAmmo{&ammo};
     gw::menu::CrossHair crossHair;
     gw::menu::OverHeatRecover overHeat;
-    gw::menu::Soldier soldierHud{&soldierAmmo, &crossHair, &overHeat};
-    gw::menu::ToolTipManager tips;
+    gw::menu::HudReach reach{&menu, nullptr, &pages};
+    gw::menu::Soldier soldierHud{reach, &soldierAmmo, &crossHair, &overHeat};
+    gw::menu::ToolTipManager tips{reach};
     tal2::world::GWSoldier* soldier = nullptr;
     FireArms* rifle = nullptr;
 };

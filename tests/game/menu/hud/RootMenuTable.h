@@ -19,13 +19,16 @@
 namespace quor::vyne::test {
 
 struct RootMenuTable {
-    RootMenuTable(System& menus, tarvos::test::FakeGwMenu& menuRoot, gw::RootMenuActions& rootActions)
-        : system(menus), root(menuRoot), actions(rootActions) {}
+    RootMenuTable(System& menus, tarvos::test::FakeGwMenu& menuRoot, gw::RootMenuActions& rootActions,
+        const gw::menu::HudReach& hudReach)
+        : system(menus), root(menuRoot), actions(rootActions), reach(hudReach) {}
 
     System& system;
     tarvos::test::FakeGwMenu& root;
     gw::RootMenuActions& actions;
-    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
+    // What the HUD's parts reach, as the test gives it.
+    gw::menu::HudReach reach;
+    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>(reach);
     // What the root menu puts in the slots of its HUD.
     tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, hud.get()};
     tarvos::test::ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, hud.get()};

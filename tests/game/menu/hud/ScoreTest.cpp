@@ -56,9 +56,10 @@ protected:
     tarvos::test::FakeSoundObject gamePlay{log}, heartbeat{log};
     tarvos::test::FakePerformanceTemplate gamePlayTemplate;
     tarvos::test::FakePerformance performance{log};
-    gw::menu::ToolTipManager tips;
-    gw::menu::Scoreboard board;
-    gw::menu::Score score{&tips, &board, &hud};
+    gw::menu::HudReach reach{&menu, nullptr, &pages};
+    gw::menu::ToolTipManager tips{reach};
+    gw::menu::Scoreboard board{reach, hud};
+    gw::menu::Score score{reach, &tips, &board, &hud};
     gw::GWPlayer* local = nullptr;
 };
 

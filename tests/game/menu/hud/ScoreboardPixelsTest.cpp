@@ -216,8 +216,9 @@ protected:
     tarvos::test::ScopedSlot<gw::IGame*> gameSlot{gw::game, game.get()};
     std::optional<tarvos::test::MenuPixels> pixels;
     HudPage page;
-    Scoreboard board;
-    gw::menu::Score score{nullptr, &board, nullptr};
+    gw::menu::HudReach reach{&root, nullptr, &pages};
+    Scoreboard board{reach, hud};
+    gw::menu::Score score{reach, nullptr, &board, nullptr};
     gw::GWPlayer *local = nullptr, *tagged = nullptr, *buddy = nullptr, *fallen = nullptr;
     gw::GWPlayer *enemy = nullptr, *corpse = nullptr, *friendly = nullptr, *bot = nullptr;
 };

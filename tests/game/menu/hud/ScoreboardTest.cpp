@@ -97,7 +97,8 @@ protected:
     tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, &hud};
     NetworkedGame networked;
     tarvos::test::ScopedSlot<gw::IGame*> gameSlot{gw::game, &networked};
-    Scoreboard board;
+    gw::menu::HudReach reach{&menu};
+    Scoreboard board{reach, hud};
 };
 
 void expectColour(const Color& actual, const Color& expected) {

@@ -3,6 +3,8 @@
 // pages (the key names) and a networked game faked, all writing to one log, and lexicon rows loaded for a
 // case.
 #include "core/Locale.h"
+#include "game/app/client/SetupFrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "io/api/GamePath.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -42,6 +44,9 @@ protected:
     tarvos::test::ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setupFake};
     tarvos::test::FakeMenuPages pages{log};
     tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
+    // The same fakes as the pages reach them.
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host, &pages};
     tarvos::test::FakeGame game{log};
     tarvos::test::ScopedSlot<gw::IGame*> networkedSlot{gw::game, &game};
 };

@@ -4,6 +4,7 @@
 #include "game/api/IClipboard.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/frontend/CreateGameMenu.h"
 #include "game/menu/frontend/CustomGameMenu.h"
 #include "game/menu/frontend/Filter.h"
@@ -16,9 +17,11 @@
 #include "game/menu/options/OptionsPages.h"
 #include "menu/api/IMenuManager.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/game/menu/widgets/WidgetFixture.h"
 #include "tests/support/ScopedSlot.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +54,8 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
     gw::menu::ServerInfo info;
     gw::menu::InternetMenu internet{info};
     gw::menu::OptionsPages options;
+    // The HUD's parts reach nothing of the front end here.
+    const gw::menu::HudReach reach;
     // A page made, given the system and registered (the menus' protocol), then let go.
     const auto exercise = [this](auto page) {
         page->init(&system);
@@ -82,13 +87,41 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
         {"SoundOptions", [&] { exercise(options.makeSoundOptions()); }},
         {"VideoOptions", [&] { exercise(options.makeVideoOptions()); }},
         {"Controls", [&] { exercise(options.makeControls()); }},
-        {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>()); }},
+        {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>(reach)); }},
         {"MenuManager", [&] { exercise(std::make_unique<gw::menu::MenuManager>()); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.run();
     }
+}
+
+// The HUD's elements reach the root, the host and the pages in the record they are given, read when they act: the
+// root and the host from the start, the pages once the root has made the menu manager and put its answers there.
+TEST_F(MenuPartsTest, TheHudsElementsReachTheRecordTheyAreGivenAndNoSlot) {
+    CallLog log;
+    FakeGwMenu root;
+    FakeSetup setupFake;
+    FakeMenuPages pages{log};
+    root.log = setupFake.log = &log;
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host};
+    gw::menu::HudManager hud{reach};
+    hud.init(&system);
+    hud.registerMenuData();
+    hud.registerMenuFunctions();
+    const auto logged = [&log](
+                            const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+    hud.getWeapon()->selectItem(2);
+    EXPECT_TRUE(logged("setup.setItemSelection 2"));
+    EXPECT_TRUE(logged("menu.playHudSelectItem"));
+    hud.getSpawnInterface()->activateSpawnMenu(true);
+    hud.getSpawnInterface()->update(nullptr);
+    EXPECT_FALSE(logged("pages.setMenuMouse"));
+    reach.pages = &pages;
+    hud.getSpawnInterface()->update(nullptr);
+    EXPECT_TRUE(logged("pages.setMenuMouse"));
+    EXPECT_TRUE(slotsEmpty());
 }
 
 TEST_F(MenuPartsTest, TheRootsPartsAreMadeFromEachOtherAndFillNoSlot) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the HUD's parts reach of the front end around them, given by the root menu that owns them all
-// (game/menu/hud/root/): its own interface and the application's host from the start, the menu manager and its
-// page answers from the manager's making (the manager is made after the HUD's registration) until before it goes.
+// (game/menu/hud/root/): its own interface, the application's host and the HUD manager from the start, the menu
+// manager and its page answers from the manager's making (the manager is made after the HUD's registration) until
+// before it goes.
 // Each is null until given, and a part without it behaves as it does with none; a test fills what its part needs.
 // (The front end's pages get the same root and host in their record, PageParts.)
 #include "game/menu/frontend/PageParts.h"
@@ -21,6 +22,7 @@ struct HudReach {
     FrontEndHost* host = nullptr;
     IMenuPages* pages = nullptr;
     tal2::menu::IMenuManager* menus = nullptr;
+    IHudManager* hud = nullptr;
 };
 
 }  // namespace menu

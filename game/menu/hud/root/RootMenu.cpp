@@ -147,7 +147,7 @@ bool RootMenu::createMapNode() {
         mParts.frame.setOutsideText(text, seconds);
     };
     links.playSoundOutsideWorld = [this] { mParts.sound.playSoundOutsideWorld(); };
-    auto* map = new MenuMapNode(*mSystem, *this, std::move(links));
+    auto* map = new MenuMapNode(*mSystem, *this, mParts.reach, std::move(links));
     mMapNode = MapNode{map, map};
     mOwnsMapNode = true;
     return true;

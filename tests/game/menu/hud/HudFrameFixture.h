@@ -44,6 +44,7 @@ protected:
         root.mapNode = &map;
         root.startingGame = 2;
         setupFake.log = &log;
+        reach.hud = hud.get();
         hud->init(&system);
         hud->registerMenuData();
         hud->registerMenuFunctions();
@@ -81,6 +82,7 @@ protected:
     // A fresh HUD in the slots.
     void remakeHud() {
         hud = std::make_unique<gw::menu::HudManager>(reach);
+        reach.hud = hud.get();
         hudSlot.set(hud.get());
         pageSlot.set(hud.get());
         weaponSlot.set(hud->getWeapon());
@@ -88,7 +90,6 @@ protected:
 
     CallLog log;
     tarvos::test::FakeGwMenu root;
-    gw::MenuMapNode map{system, root, {}};
     tarvos::test::FakeMenuPages pages{log};
     tarvos::test::FakeSetup setupFake;
     tarvos::test::FakeMenuManager menus;
@@ -100,15 +101,16 @@ protected:
     ScopedSlot<gw::IGroupVolumeManager*> volumesSlot{gw::groupVolumeManager, &volumes};
     gw::SetupFrontEndHost host{setupFake};
     gw::menu::HudReach reach{&root, &host, &pages, &menus};
+    gw::MenuMapNode map{system, root, reach, {}};
     std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>(reach);
     // What the root menu puts in the slots of its HUD.
     ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, hud.get()};
     ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, hud.get()};
     ScopedSlot<gw::IHudWeaponElement*> weaponSlot{gw::hudWeaponElement, hud->getWeapon()};
     gw::IgnoreList ignore;
-    gw::RootMenuSound voice{root};
-    gw::MessageLines lines{system, root, voice, ignore};
-    gw::HudFrame hudFrame{system, root, *hud, lines, voice};
+    gw::RootMenuSound voice{root, reach};
+    gw::MessageLines lines{system, root, reach, voice, ignore};
+    gw::HudFrame hudFrame{system, root, reach, *hud, lines, voice};
     gw::GWPlayer* pat = nullptr;
     gw::GWPlayer* kim = nullptr;
 };

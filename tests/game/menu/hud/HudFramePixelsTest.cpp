@@ -62,8 +62,9 @@ protected:
         hud->init(&s);
         hud->registerMenuData();
         hud->registerMenuFunctions();
-        lines.emplace(s, root, voice, ignore);
-        hudFrame.emplace(s, root, *hud, *lines, voice);
+        reach.hud = hud.get();
+        lines.emplace(s, root, reach, voice, ignore);
+        hudFrame.emplace(s, root, reach, *hud, *lines, voice);
         pixels->picture("bar.tga", Color32(255, 255, 255, 255));
         s.registerData(new FloatData(1, "One"), "Hud");
         const HudPage::Colour back{0.1f, 0.3f, 0.5f, 1};
@@ -101,7 +102,7 @@ protected:
     HudPage page;
     std::unique_ptr<gw::menu::HudManager> hud;
     gw::IgnoreList ignore;
-    gw::RootMenuSound voice{root};
+    gw::RootMenuSound voice{root, reach};
     std::optional<gw::MessageLines> lines;
     std::optional<gw::HudFrame> hudFrame;
     gw::GWPlayer* pat = nullptr;

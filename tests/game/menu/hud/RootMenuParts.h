@@ -4,6 +4,7 @@
 // option pages, the sound engine, the menu manager, a client game and two players (Pat of team 1, the local
 // player, and Kim of team 2). The root's own data the lines read ("AxisTicketFlag", "AlliedTicketFlag") are
 // published first.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/ChatLine.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/MessageLines.h"
@@ -90,10 +91,13 @@ protected:
     CallLog rootLog;
     FakeMapNode map;
     FakeGwMenu root;
-    quor::gw::RootMenuSound voice{root};
+    // The same fakes as the root's parts reach them.
+    quor::gw::SetupFrontEndHost host{setupFake};
+    quor::gw::menu::HudReach reach{&root, &host, &pages, &menus};
+    quor::gw::RootMenuSound voice{root, reach};
     quor::gw::IgnoreList ignore;
-    quor::gw::MessageLines lines{system, root, voice, ignore};
-    quor::gw::ChatLine chat{system, root, lines, ignore};
+    quor::gw::MessageLines lines{system, root, reach, voice, ignore};
+    quor::gw::ChatLine chat{system, root, reach, lines, ignore};
     quor::vyne::GwListBoxData* list = nullptr;
     quor::vyne::StringData* chatBox = nullptr;
 };

@@ -126,15 +126,24 @@ TEST_F(MenuPartsTest, TheHudsElementsReachTheRecordTheyAreGivenAndNoSlot) {
 
 TEST_F(MenuPartsTest, TheRootsPartsAreMadeFromEachOtherAndFillNoSlot) {
     FakeGwMenu root;
+    FakeSetup setupFake;
+    gw::SetupFrontEndHost host{setupFake};
     std::vector<std::string> ways;
     auto parts = std::make_unique<gw::MenuParts>(
-        system, root, nullptr, [&](const std::string& url) { ways.push_back("open " + url); },
+        system, root, &host, [&](const std::string& url) { ways.push_back("open " + url); },
         [&](unsigned int ms) { ways.push_back("wait " + std::to_string(ms)); }, "https://example.invalid/splash");
     EXPECT_TRUE(parts->data.registerMenuData([] { return true; }));
     parts->hud.init(&system);
     parts->hud.registerMenuData();
     parts->hud.registerMenuFunctions();
     EXPECT_TRUE(slotsEmpty());
+    // The HUD's record holds the root, the host and the HUD manager; the front end's frame reaches the host.
+    EXPECT_EQ(parts->reach.root, &root);
+    EXPECT_EQ(parts->reach.hud, &parts->hud);
+    CallLog log;
+    setupFake.log = &log;
+    parts->frontEnd.updateMainMenu(0.5f, 1.0f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "setup.updateSound 0.5"), log.end());
     EXPECT_TRUE(parts->exits.splashscreenURL());
     EXPECT_EQ(ways, (std::vector<std::string>{"open https://example.invalid/splash", "wait 1000"}));
     parts.reset();

@@ -38,7 +38,6 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu root;
-    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
     tarvos::test::FakeMenuPages pages{log};
     gw::menu::HudReach reach{&root, nullptr, &pages};
     std::unique_ptr<HudManager> hud = std::make_unique<HudManager>(reach);

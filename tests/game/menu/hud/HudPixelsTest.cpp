@@ -110,10 +110,8 @@ protected:
 
     tarvos::test::HudWorld world;
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::CallLog log;
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     std::optional<tarvos::test::MenuPixels> pixels;
     HudPage page;
     gw::menu::Ammo ammo;

@@ -60,9 +60,7 @@ protected:
     ScopedSlot<quor::tal2::world::ISoundObjectManager*> objectsSlot{quor::tal2::world::soundObjectManager, &sound};
     CallLog pagesLog;
     FakeMenuPages pages{pagesLog};
-    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
     FakeSetup setupFake;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
     CallLog rootLog;
     FakeGwMenu root;
     // The same fakes as the voice reaches them.

@@ -47,11 +47,9 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::FakeHud hud{log};
     tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, &hud};
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     tarvos::test::FakeMapNode map;
     tarvos::test::FakeSoundObject gamePlay{log}, heartbeat{log};
     tarvos::test::FakePerformanceTemplate gamePlayTemplate;

@@ -206,12 +206,10 @@ protected:
     tarvos::test::HudWorld world;
     tarvos::test::CallLog log;
     TicketRoot root;
-    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
     tarvos::test::FakeMapNode map;
     tarvos::test::FakeHud hud{log};
     tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, &hud};
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     tal2::SmartPtr<tarvos::test::FakeGame> game{new tarvos::test::FakeGame(log)};
     tarvos::test::ScopedSlot<gw::IGame*> gameSlot{gw::game, game.get()};
     std::optional<tarvos::test::MenuPixels> pixels;

@@ -90,7 +90,6 @@ protected:
     int picture(const std::string& name) { return system.pictureHandle(name.c_str()); }
 
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::FakeMapNode map;
     tarvos::test::CallLog log;
     tarvos::test::FakeHud hud{log};

@@ -78,7 +78,6 @@ protected:
     gw::menu::HudReach reach{&menu};
     Soldier soldierHud{reach, &soldierAmmo, &crossHair, &overHeat};
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     GWSoldier* soldier = nullptr;
 };
 

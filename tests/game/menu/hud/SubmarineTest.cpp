@@ -64,7 +64,6 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeSetup setup;
-    ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setup};
     tarvos::test::FakeTerrain terrain;
     ScopedSlot<tal2::geom::ITerrain*> terrainSlot{tal2::geom::terrainBase, &terrain};
     gw::SetupFrontEndHost host{setup};

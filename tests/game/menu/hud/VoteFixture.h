@@ -39,11 +39,8 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu root;
-    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
     tarvos::test::FakeSetup setupFake;
-    tarvos::test::ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setupFake};
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     // The same fakes as the pages reach them.
     gw::SetupFrontEndHost host{setupFake};
     gw::menu::HudReach reach{&root, &host, &pages};

@@ -85,7 +85,7 @@ struct HudFrameWorld {
     tarvos::test::HudFrameFakes fakes;
     quor::vyne::test::RecordingSystem system;
     Actions actions;
-    quor::vyne::test::RootMenuTable parts{system, fakes.root, actions};
+    quor::vyne::test::RootMenuTable parts{system, fakes.root, actions, fakes.reach};
     quor::gw::GWPlayer* pat = nullptr;
     quor::gw::GWPlayer* kim = nullptr;
     bool loaded = false;

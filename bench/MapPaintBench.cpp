@@ -117,7 +117,7 @@ struct MapWorld {
 
 // The root's map node over the world, its pictures from the system it paints on.
 struct MapOn {
-    MapOn(MapWorld& world, quor::vyne::System& system) : node{system, world.fakes.root, {}} {
+    MapOn(MapWorld& world, quor::vyne::System& system) : node{system, world.fakes.root, world.fakes.reach, {}} {
         world.fakes.root.mapNode = &node;
         node.setLocalPlayerId(world.pat ? static_cast<unsigned int>(world.pat->getId()) : 0u);
         node.setAxisControlPoint("conp_ger.tga");

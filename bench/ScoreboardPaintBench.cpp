@@ -6,6 +6,7 @@
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/FakeGameRules.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/menu/RecordingSystem.h"
@@ -50,7 +51,11 @@ struct Board {
     tarvos::test::ScopedSlot<quor::tal2::world::IScoreManager*> scores_{quor::tal2::world::scoreManager, &scores};
     // Reference counted: each starts with the one reference the board gives back.
     std::vector<quor::gw::GWPlayer*> players;
-    quor::gw::menu::Scoreboard board;
+    // The board reaches no root or pages, and a HUD with no debriefing shown.
+    const quor::gw::menu::HudReach reach;
+    tarvos::test::CallLog log;
+    tarvos::test::FakeHud hud{log};
+    quor::gw::menu::Scoreboard board{reach, hud};
 };
 
 void BM_PaintScoreboard(benchmark::State& state) {

@@ -63,7 +63,8 @@ struct ArmedVehicle {
     quor::gw::menu::VehicleAmmo vehicleAmmo{&ammo};
     quor::gw::menu::CrossHair crossHair;
     quor::gw::menu::OverHeatRecover overHeat;
-    quor::gw::menu::Vehicle display{&vehicleAmmo, &crossHair, &overHeat, nullptr, nullptr};
+    const quor::gw::menu::HudReach reach;
+    quor::gw::menu::Vehicle display{reach, &vehicleAmmo, &crossHair, &overHeat, nullptr, nullptr};
     IObject* vehicle = nullptr;
     std::vector<FireArms*> weapons;
     quor::tal2::world::Engine* motor = nullptr;

@@ -9,7 +9,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGameServer.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/hud/RoundPages.h"
@@ -25,9 +25,7 @@ constexpr const char* kBriefing = "Briefing";
 // The load menu's states of the info screen.
 constexpr int kInfoAsked = 5, kInfoOpen = 4, kInfoClosed = 3, kStillLoading = 6;
 
-tal2::menu::GwLoadMenu* loadMenu() {
-    return tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
-}
+tal2::menu::GwLoadMenu* loadMenu(const HudReach& reach) { return reach.menus ? reach.menus->getLoadMenu() : nullptr; }
 
 // A level text: a lexicon key in a localised level, else shown as written with blanks for underscores.
 std::wstring levelText(const Level& level, const std::string& text) {
@@ -66,18 +64,18 @@ bool BriefingMenu::registerMenuFunctions() {
 }
 
 void BriefingMenu::activateInfoMenu() {
-    const GameStart starting = startingGame();
+    const GameStart starting = startingGame(mReach);
     if (starting == GameStart::None)
         return;
-    tal2::menu::GwLoadMenu* load = loadMenu();
+    tal2::menu::GwLoadMenu* load = loadMenu(mReach);
     if (load && load->getShowLoadingText()) {
-        gwMenu->setMenuMode(3);
+        mReach.root->setMenuMode(3);
         load->setLoadState(kStillLoading);
         return;
     }
     if (starting == GameStart::Host || starting == GameStart::Skirmish)
         fillRules();
-    gwMenu->initNationalities();
+    mReach.root->initNationalities();
     if (load) {
         load->setLoadState(kInfoAsked);
         load->setTransitionEffect(1);
@@ -92,8 +90,8 @@ void BriefingMenu::fillRules() {
         return;
     const int percent = static_cast<int>(server->getSoldierFFRatio() * 100.0f);
     int number = 0;
-    if (startingGame() == GameStart::Skirmish) {
-        number = menuPages ? menuPages->getSkirmishNrOfLives() : 0;
+    if (startingGame(mReach) == GameStart::Skirmish) {
+        number = mReach.pages ? mReach.pages->getSkirmishNrOfLives() : 0;
     } else {
         switch (game->getGamePlayMode()) {
         case GPM_CQ:
@@ -153,32 +151,32 @@ void BriefingMenu::fillLevelTexts(const Level& level) {
 }
 
 bool BriefingMenu::deActivateInfoMenuFunction() {
-    if (gwMenu)
-        gwMenu->setMenuMode(1);
-    if (tal2::menu::GwLoadMenu* load = loadMenu())
+    if (mReach.root)
+        mReach.root->setMenuMode(1);
+    if (tal2::menu::GwLoadMenu* load = loadMenu(mReach))
         load->setLoadState(kInfoClosed);
-    if (startingGame() == GameStart::Skirmish)
+    if (startingGame(mReach) == GameStart::Skirmish)
         unpauseGame();
     if (ISpawnInterface* spawn = mHud.getSpawnInterface())
         spawn->activateSpawnMenu(true);
-    if (gwMenu)
-        gwMenu->setLocaleValid(false);
+    if (mReach.root)
+        mReach.root->setLocaleValid(false);
     return true;
 }
 
 bool BriefingMenu::isInfoMenuActive() {
-    tal2::menu::GwLoadMenu* load = loadMenu();
+    tal2::menu::GwLoadMenu* load = loadMenu(mReach);
     return load && load->getLoadState() == kInfoOpen;
 }
 
 void BriefingMenu::setWelcomeInfo(float percent, float number, bool noseCameraOff) {
     mGeneralInfo[0].set(*mSystem, percentText(percent));
     mGeneralInfo[1].set(*mSystem, lexicon(noseCameraOff ? "INFO_MENU_OFF" : "INFO_MENU_ON"));
-    if (startingGame() == GameStart::Skirmish) {
+    if (startingGame(mReach) == GameStart::Skirmish) {
         mGeneralInfo[2].set(*mSystem, numberText(number));
         return;
     }
-    switch (setup ? setup->getGamePlayMode() : 0) {
+    switch (mReach.host ? mReach.host->getGamePlayMode() : 0) {
     case GPM_CQ:
     case GPM_COOP:
         mGeneralInfo[2].set(*mSystem, percentText(number));

@@ -6,6 +6,7 @@
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/Ammo.h"
 #include "game/menu/hud/PublishedText.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <array>
 #include <string>
@@ -18,8 +19,8 @@ class BriefingMenu : public IMenuObject, public IBriefingMenu {
 public:
     static constexpr int kLines = 10;
 
-    // The HUD it belongs to: its spawn screen opens when the info screen closes.
-    explicit BriefingMenu(IHudManager& hud) : mHud(hud) {}
+    // What it reaches of the front end, and the HUD it belongs to: its spawn screen opens when the info screen closes.
+    BriefingMenu(const HudReach& reach, IHudManager& hud) : mReach(reach), mHud(hud) {}
 
     void init(vyne::System* system) override { mSystem = system; }
     bool registerMenuData() override;
@@ -48,6 +49,7 @@ private:
     void fillRules();
     void fillLevelTexts(const Level& level);
 
+    const HudReach& mReach;
     IHudManager& mHud;
     vyne::System* mSystem = nullptr;
     PublishedText mHeading, mGameType, mObjectives;

@@ -3,7 +3,7 @@
 #include "core/ScriptArg.h"
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/MessageLines.h"
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
@@ -117,8 +117,8 @@ std::string BuddyList::fileText() const {
 std::string BuddyList::filePath(bool forWriting) const {
     const std::string profile = mProfile ? mProfile() : std::string();
     std::string path = tal2::formatString("%s/%s/%s", "Settings/Profiles", profile.c_str(), "BuddyList.con");
-    if (setup)
-        path = forWriting ? setup->getValidSaveSettingsDir(path) : setup->getValidLoadSettingsDir(path);
+    if (mHost)
+        path = forWriting ? mHost->getValidSaveSettingsDir(path) : mHost->getValidLoadSettingsDir(path);
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
     return confined ? confined->str() : std::string();
 }

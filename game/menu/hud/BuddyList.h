@@ -9,11 +9,16 @@
 
 namespace quor::gw {
 
+namespace menu {
+class FrontEndHost;
+}
+
 class BuddyList {
 public:
-    // The current profile's name ("" without one).
+    // The current profile's name ("" without one); the application's host confines the file's folder (null: the
+    // path stays as it is).
     using ProfileSource = std::function<std::string()>;
-    explicit BuddyList(ProfileSource profile) : mProfile(std::move(profile)) {}
+    BuddyList(ProfileSource profile, menu::FrontEndHost* host) : mProfile(std::move(profile)), mHost(host) {}
 
     bool isInBuddyList(int id) const;
     bool isInBuddyListName(const std::string& name) const;
@@ -36,6 +41,7 @@ public:
 
 private:
     ProfileSource mProfile;
+    menu::FrontEndHost* mHost;
     std::vector<int> mBuddyIds;
     std::vector<std::string> mBuddyNames;
     bool mBuddyNoSave = false;

@@ -5,7 +5,8 @@
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGameClient.h"
 #include "game/api/IGameServer.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/ChatEditBox.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/MessageLines.h"
@@ -39,8 +40,8 @@ namespace {
 
 constexpr unsigned char kTab = 9, kBackspace = 8, kReturn = 13;
 
-bool loadingTextShows() {
-    tal2::menu::GwLoadMenu* load = tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
+bool loadingTextShows(const menu::HudReach& reach) {
+    tal2::menu::GwLoadMenu* load = reach.menus ? reach.menus->getLoadMenu() : nullptr;
     return load && load->getShowLoadingText();
 }
 
@@ -57,8 +58,9 @@ int teamOf(tal2::world::IPlayer* player) {
 
 }  // namespace
 
-ChatLine::ChatLine(vyne::System& system, GwMenu& root, MessageLines& lines, const IgnoreList& ignore)
-    : mSystem(system), mRoot(root), mLines(lines), mIgnore(ignore) {}
+ChatLine::ChatLine(vyne::System& system, GwMenu& root, const menu::HudReach& reach, MessageLines& lines,
+    const IgnoreList& ignore)
+    : mSystem(system), mRoot(root), mReach(reach), mLines(lines), mIgnore(ignore) {}
 
 void ChatLine::registerLobbyData(menu::MenuPublisher& publish) {
     if ((mServerChatList = publish.data<vyne::GwListBoxData>("Chat", "ServerChatList")))
@@ -92,14 +94,14 @@ void ChatLine::registerMenuFunctions(menu::MenuPublisher& publish) {
 }
 
 bool ChatLine::open(bool all) {
-    if (loadingTextShows())
+    if (loadingTextShows(mReach))
         return true;
     if (IChatEditBox* box = all ? mSayAllBox : mSayTeamBox)
         box->setLocked(true);
     mSayAllOpen = all;
     mSayTeamOpen = !all;
-    if (setup)
-        setup->setChatOpen(true);
+    if (mReach.host)
+        mReach.host->setChatOpen(true);
     return true;
 }
 
@@ -137,7 +139,7 @@ void ChatLine::handleChatKeyInput(unsigned char character) {
 }
 
 bool ChatLine::send(bool teamOnly) {
-    if (loadingTextShows())
+    if (loadingTextShows(mReach))
         return true;
     mChatText = menu::get(mSystem, mChatBox);
     tal2::world::IPlayer* local = mRoot.getLocalPlayer();
@@ -168,7 +170,7 @@ std::wstring ChatLine::echo(tal2::world::IPlayer& local, bool teamOnly) const {
 }
 
 void ChatLine::sayAll(const std::string& text) {
-    if (loadingTextShows())
+    if (loadingTextShows(mReach))
         return;
     mChatText = menu::set(mSystem, mChatBox, text);
     sayAll();
@@ -185,8 +187,8 @@ bool ChatLine::disableChatBox() {
         if (box)
             box->setLocked(false);
     }
-    if (setup)
-        setup->setChatOpen(false);
+    if (mReach.host)
+        mReach.host->setChatOpen(false);
     return true;
 }
 

@@ -24,7 +24,8 @@ class IgnoreList;
 class MessageLines;
 namespace menu {
 class MenuPublisher;
-}
+struct HudReach;
+}  // namespace menu
 
 // The next character of the console key ring; false when none is left or it is 0. The chat line and the front
 // end take the typed characters from it.
@@ -38,7 +39,8 @@ public:
 
     // The sibling parts: the root (its local player), the message lines (the local echo) and the ignore list (a
     // player who ignores himself sees no echo).
-    ChatLine(vyne::System& system, GwMenu& root, MessageLines& lines, const IgnoreList& ignore);
+    ChatLine(vyne::System& system, GwMenu& root, const menu::HudReach& reach, MessageLines& lines,
+        const IgnoreList& ignore);
     ChatLine(const ChatLine&) = delete;
     ChatLine& operator=(const ChatLine&) = delete;
 
@@ -85,6 +87,7 @@ private:
 
     vyne::System& mSystem;
     GwMenu& mRoot;
+    const menu::HudReach& mReach;
     MessageLines& mLines;
     const IgnoreList& mIgnore;
     EditDataChatBox mSayAllData{mSystem};

@@ -6,7 +6,7 @@
 #include "game/api/IGameServer.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/IScoreManager.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/frontend/ShootingFigures.h"
@@ -37,7 +37,9 @@ constexpr const char* kEmptyPicture = "Debriefing/medals/empty_8x8.tga";
 
 std::wstring number(int value) { return stringToWideString(tal2::formatString("%d", value)); }
 
-bool gameDone() { return menuPages && (menuPages->getDoneSkirmish() || menuPages->getDoneCampaign()); }
+bool gameDone(const HudReach& reach) {
+    return reach.pages && (reach.pages->getDoneSkirmish() || reach.pages->getDoneCampaign());
+}
 
 IGameServer* gameServer() { return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr; }
 
@@ -114,25 +116,25 @@ void DebriefingMenu::debriefing(int winner) {
         tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
     const Level* level = levelManager ? levelManager->getCurrentLevel() : nullptr;
     GWPlayer* player = asGWPlayer(local);
-    if (!level || !player || !gwMenu)
+    if (!level || !player || !mReach.root)
         return;
     const int victoryType = tal2::world::scoreManager ? tal2::world::scoreManager->getVictoryType() : kNoResult;
     if (victoryType == kNoResult)
         return;
-    gwMenu->stopHeartBeat();
+    mReach.root->stopHeartBeat();
     if (ShowDebriefing == 0)
         ShowDebriefing = kBuilt;
     if (ShowDebriefing == kFrozen)
         return;
     const int team = player->getTeam();
     showResult(*level, team, winner, victoryType);
-    const GameStart starting = startingGame();
+    const GameStart starting = startingGame(mReach);
     if (isSingleplayerStart(starting) && mStatistics)
         fillStatistics(*local);
     if (isCampaignStart(starting) && ShowDebriefing == kBuilt)
         judgeCampaign(team);
 
-    gwMenu->setMenuMode(gameDone() ? 0 : 3);
+    mReach.root->setMenuMode(gameDone(mReach) ? 0 : 3);
     mHud.hideSoldierVehicleAndWeapon();
     mHud.setScoreShowMap(false);
     if (ISpawnInterface* spawn = mHud.getSpawnInterface()) {
@@ -167,10 +169,11 @@ void DebriefingMenu::showResult(const Level& level, int team, int winner, int vi
             text = lexicon(victoryType == 3 ? texts.majorDefeat : texts.minorDefeat);
         music = won ? MMWin : MMLose;
     }
-    const GameStart starting = startingGame();
-    if (music != MMNone && (starting == GameStart::Skirmish || isMultiplayerStart(starting)) && gwMenu->getPlayEndMusic()) {
-        gwMenu->playMusic(music);
-        gwMenu->setPlayEndMusic(false);
+    const GameStart starting = startingGame(mReach);
+    if (music != MMNone && (starting == GameStart::Skirmish || isMultiplayerStart(starting)) &&
+        mReach.root->getPlayEndMusic()) {
+        mReach.root->playMusic(music);
+        mReach.root->setPlayEndMusic(false);
     }
     mHeading.set(*m_system, lexicon(heading));
     mText.set(*m_system, text);
@@ -195,47 +198,47 @@ void DebriefingMenu::judgeCampaign(int team) {
     CampaignScore = server->getCampaignProgress();
     MaxCampaignScore = 100;
     const bool allied = team == kAllied;
-    const bool lastMission = setup && setup->nextLevelInMaplist(false).mapName.empty();
+    const bool lastMission = mReach.host && mReach.host->nextLevelInMaplist(false).mapName.empty();
     if (lastMission || server->getEndCampaign()) {
         const Verdict verdict = lastMission ? campaignVerdict(server->getCampaignScores()) : kTotalDefeat;
-        if (menuPages)
-            menuPages->setCampaignVictory(allied ? verdict.alliedCode : verdict.axisCode);
+        if (mReach.pages)
+            mReach.pages->setCampaignVictory(allied ? verdict.alliedCode : verdict.axisCode);
         mText.set(*m_system, lexicon(allied ? verdict.alliedKey : verdict.axisKey));
         ShowDebriefing = kVerdict;
-    } else if (gwMenu->getPlayEndMusic()) {
-        gwMenu->playMusic(MMDebriefing);
-        gwMenu->setPlayEndMusic(false);
+    } else if (mReach.root->getPlayEndMusic()) {
+        mReach.root->playMusic(MMDebriefing);
+        mReach.root->setPlayEndMusic(false);
     }
 }
 
 void DebriefingMenu::handleDebriefing(float frameTime, float ticks) {
-    if (!gwMenu)
+    if (!mReach.root)
         return;
-    if (gwMenu->isMultiplayerGame() && !m_toggled) {
+    if (mReach.root->isMultiplayerGame() && !m_toggled) {
         if (m_timer > kScoreboardDelay)
             m_showScoreboard = true;
         else if (!m_showScoreboard)
             m_timer += frameTime;
     }
     closeSpawnMenu(mHud);
-    gwMenu->setWasAlive(true);
+    mReach.root->setWasAlive(true);
     int menuMode = 1;
-    if (gameDone() || (setup && setup->getLeaveGame())) {
+    if (gameDone(mReach) || (mReach.host && mReach.host->getLeaveGame())) {
         menuMode = 0;
-    } else if (!m_showScoreboard || gwMenu->isSingleplayerGame()) {
+    } else if (!m_showScoreboard || mReach.root->isSingleplayerGame()) {
         menuMode = 3;
         drawPlayerInfoDebriefing();
     }
-    gwMenu->setMenuMode(menuMode);
-    gwMenu->updateMusic(frameTime * ticks);
+    mReach.root->setMenuMode(menuMode);
+    mReach.root->updateMusic(frameTime * ticks);
     mHud.outputScore();
-    gwMenu->setRestartAnnounced(false);
+    mReach.root->setRestartAnnounced(false);
     ISpawnInterface* spawn = mHud.getSpawnInterface();
     if (spawn)
         spawn->setReopenAfterMessage(true);
     mHud.setScoreShowMap(false);
-    gwMenu->clearStatusMessage();
-    gwMenu->setTimer(0.0f);
+    mReach.root->clearStatusMessage();
+    mReach.root->setTimer(0.0f);
     if (spawn)
         spawn->setShowSpawnText(false);
     if (menuMode == 1)
@@ -243,7 +246,7 @@ void DebriefingMenu::handleDebriefing(float frameTime, float ticks) {
 }
 
 bool DebriefingMenu::toggleDebriefingFunction() {
-    if (gwMenu && gwMenu->isMultiplayerGame()) {
+    if (mReach.root && mReach.root->isMultiplayerGame()) {
         if (m_showScoreboard) {
             m_showScoreboard = false;
             m_timer = 0.0f;
@@ -262,7 +265,7 @@ void DebriefingMenu::drawPlayerInfoDebriefing() {
         return;
     mPlayers->clearAll();
     const tal2::world::PlayerVector& sorted = tal2::world::playerManager->getPlayersSortedByScore();
-    const GameStart starting = startingGame();
+    const GameStart starting = startingGame(mReach);
     if (isMultiplayerStart(starting)) {
         for (int place = 1; place <= 3 && place <= static_cast<int>(sorted.size()); ++place)
             playerRow(*sorted[place - 1], place, true);
@@ -282,7 +285,7 @@ void DebriefingMenu::playerRow(tal2::world::IPlayer& shown, int place, bool with
     const int team = player->getTeam();
     vyne::GwListBoxData& list = *mPlayers;
     pictureCell(list, 0, placeIcon(place), 16, 0);
-    pictureCell(list, 1, gwMenu->getTicketFlag(team), 16, 16);
+    pictureCell(list, 1, mReach.root->getTicketFlag(team), 16, 16);
     textCell(list, 2, stringToWideString(shown.getName()));
     textCell(list, 3, number(player->getScore()));
     textCell(list, 4, number(player->getKills()));

@@ -7,6 +7,7 @@
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/PublishedText.h"
 #include "game/menu/widgets/IMenuObject.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <string>
 
@@ -20,8 +21,9 @@ class Level;
 
 class DebriefingMenu : public IMenuObject, public IDebriefingMenu {
 public:
-    // The HUD it belongs to: its spawn screen, score, score board and the displays it hides.
-    explicit DebriefingMenu(IHudManager& hud) : mHud(hud) {}
+    // What it reaches of the front end, and the HUD it belongs to: its spawn screen, score, score board and the
+    // displays it hides.
+    DebriefingMenu(const HudReach& reach, IHudManager& hud) : mReach(reach), mHud(hud) {}
     void init(vyne::System* system) override { m_system = system; }
     // False, and nothing after it, when a list cannot be made.
     bool registerMenuData() override;
@@ -55,6 +57,7 @@ private:
     void textCell(vyne::GwListBoxData& list, int column, const std::wstring& text);
     void pictureCell(vyne::GwListBoxData& list, int column, const std::string& name, float size, float x);
 
+    const HudReach& mReach;
     IHudManager& mHud;
     vyne::System* m_system = nullptr;
     int ShowDebriefing = 0;

@@ -6,12 +6,13 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameClient.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/Level.h"
 #include "game/menu/LevelManager.h"
 #include "game/menu/hud/ChatLine.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudFrameParts.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/RootMenuSound.h"
 #include "game/menu/widgets/GwEditData.h"
@@ -30,16 +31,16 @@ constexpr float kShowCountdown = 2.0f;
 constexpr int kLoadingMode = 3;
 constexpr unsigned char kTypedBackspace = 8, kTypedTab = 9;
 
-bool opening(int page) {
-    if (!menuPages)
+bool opening(const menu::HudReach& reach, int page) {
+    if (!reach.pages)
         return false;
     switch (page) {
-    case 0: return menuPages->initSkirmish();
-    case 1: return menuPages->initCampaign();
-    case 3: return menuPages->initCreateGame();
-    case 6: return menuPages->startInternetJoin();
-    case 7: return menuPages->startLanJoin();
-    case 8: return menuPages->initCustomGame();
+    case 0: return reach.pages->initSkirmish();
+    case 1: return reach.pages->initCampaign();
+    case 3: return reach.pages->initCreateGame();
+    case 6: return reach.pages->startInternetJoin();
+    case 7: return reach.pages->startLanJoin();
+    case 8: return reach.pages->initCustomGame();
     default: return false;
     }
 }
@@ -58,26 +59,27 @@ menu::Level* firstLevel(const std::string& name, bool withDirectory) {
 
 }  // namespace
 
-FrontEndDriver::FrontEndDriver(
-    vyne::System& system, GwMenu& root, HudFrame& frame, RootMenuSound& sound, IgnoreList& ignore)
-    : mSystem(system), mRoot(root), mFrame(frame), mSound(sound), mIgnore(ignore) {}
+FrontEndDriver::FrontEndDriver(vyne::System& system, GwMenu& root, const menu::HudReach& reach, HudFrame& frame,
+    RootMenuSound& sound, IgnoreList& ignore)
+    : mSystem(system), mRoot(root), mReach(reach), mFrame(frame), mSound(sound), mIgnore(ignore) {}
 
 void FrontEndDriver::updateMainMenu(float frameTime, float samples) {
-    tal2::menu::GwLoadMenu* load = loadMenu();
+    tal2::menu::GwLoadMenu* load = loadMenu(mReach);
     const int loadState = load ? load->getLoadState() : 0;
     if (mFrame.mMenuMode != kLoadingMode && !(load && load->getLoadingFinished()))
         mFrame.mMenuMode = 0;
-    if (setup && setup->isMenuShown() &&
+    if (mReach.host && mReach.host->isMenuShown() &&
         !(load && (load->getShowPassword() || load->getWaitingForPassword() || load->getShowFailedToJoin())) &&
         loadState != 1)
         mFrame.mMenuMode = 0;
-    if (menuPages && soundManager)
-        soundManager->setGlobalVolume(menuPages->getDisableSound() ? 0.0f : menuPages->getMasterVolume() / 100.0f);
-    mSound.setMoviesPlaying(setup && setup->hasMoviesToPlay());
+    if (mReach.pages && soundManager)
+        soundManager->setGlobalVolume(
+            mReach.pages->getDisableSound() ? 0.0f : mReach.pages->getMasterVolume() / 100.0f);
+    mSound.setMoviesPlaying(mReach.host && mReach.host->hasMoviesToPlay());
     if (InitEffect == -1 && !mSound.getMoviesPlaying())
         mRoot.startInitEffect();
-    if (setup)
-        setup->updateSound(frameTime * samples);
+    if (mReach.host)
+        mReach.host->updateSound(frameTime * samples);
     mSound.updateMusic(frameTime * samples);
     if (mRoot.isMultiplayerGame())
         setDefaultVolume(0.0f);
@@ -85,17 +87,17 @@ void FrontEndDriver::updateMainMenu(float frameTime, float samples) {
     if (mFrame.mMenuMode == kLoadingMode && (loadState == 0 || loadState == 1))
         mFrame.IsMainMenu = false;
     showCountdown(frameTime);
-    if (menuPages) {
+    if (mReach.pages) {
         if (mFrame.mMenuMode == 0) {
-            menuPages->updateVideoPerformance();
-            menuPages->updateSingleplayer();
+            mReach.pages->updateVideoPerformance();
+            mReach.pages->updateSingleplayer();
         }
-        menuPages->updateInternetPage(frameTime);
-        menuPages->updateLanPage(frameTime);
-        menuPages->forceSetMouse(false, menuPages->getCommonMouseSensitivity());
+        mReach.pages->updateInternetPage(frameTime);
+        mReach.pages->updateLanPage(frameTime);
+        mReach.pages->forceSetMouse(false, mReach.pages->getCommonMouseSensitivity());
     }
-    if (setup)
-        setup->setConsoleOverlay(false);
+    if (mReach.host)
+        mReach.host->setConsoleOverlay(false);
 }
 
 void FrontEndDriver::typedCharacters() {
@@ -142,8 +144,8 @@ void FrontEndDriver::releaseEditBoxFocus() {
     for (EditBox box : kOrder)
         if (mEditData[box])
             mEditData[box]->releaseFocus(mSystem);
-    if (menuPages)
-        menuPages->releaseFilterFocus();
+    if (mReach.pages)
+        mReach.pages->releaseFilterFocus();
     if (vyne::GwEditData* numbers = mEditData[EditDataInt]) {
         numbers->mIntNode = true;
         numbers->releaseFocusMultiple(mSystem);
@@ -154,7 +156,7 @@ bool FrontEndDriver::goToInterface(int page) {
     InitEffect = 2;
     ShowBackground = true;
     Navigate = page;
-    const bool opened = opening(page);
+    const bool opened = opening(mReach, page);
     mShowCountdown = kShowCountdown;
     return opened;
 }
@@ -172,14 +174,14 @@ bool FrontEndDriver::disconnect() {
         char arguments[32];
         std::snprintf(arguments, sizeof arguments, "+goToInterface %d",
             startNumber(started == GameStart::CampaignAgain ? GameStart::Campaign : started));
-        if (setup)
-            setup->restartTarvosexe(arguments, "");
+        if (mReach.host)
+            mReach.host->restartTarvosexe(arguments, "");
         return true;
     }
     setDefaultVolume(0.0f);
     mFrame.ShowDisconnect = 0;
     StartingGame = startNumber(GameStart::None);
-    if (tal2::menu::GwLoadMenu* load = loadMenu())
+    if (tal2::menu::GwLoadMenu* load = loadMenu(mReach))
         load->setMultiplayerCancelled();
     if (auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr)
         networked->disconnect(1);
@@ -197,16 +199,16 @@ void FrontEndDriver::userDisconnected(int playerId) {
 bool FrontEndDriver::playIntro() {
     mSound.stopMusic();
     mSound.setMoviesPlaying(true);
-    if (!setup || !setup->hasRenderSetup())
+    if (!mReach.host || !mReach.host->hasRenderSetup())
         return true;
-    const std::string path = setup->getIntroMoviePath(setup->getModId());
-    setup->playBink(path.empty() ? "Movies/intro.bik" : path, 0.0f);
+    const std::string path = mReach.host->getIntroMoviePath(mReach.host->getModId());
+    mReach.host->playBink(path.empty() ? "Movies/intro.bik" : path, 0.0f);
     return true;
 }
 
 void FrontEndDriver::setCurrentLevel() {
     if (menu::levelManager)
-        menu::levelManager->setCurrentLevel(setup ? firstLevel(setup->getCurrentLevel(), false) : nullptr);
+        menu::levelManager->setCurrentLevel(mReach.host ? firstLevel(mReach.host->getCurrentLevel(), false) : nullptr);
 }
 
 std::string FrontEndDriver::getCurrentMapId() const {

@@ -19,6 +19,9 @@ class GwMenu;
 class HudFrame;
 class IgnoreList;
 class RootMenuSound;
+namespace menu {
+struct HudReach;
+}
 
 class FrontEndDriver {
 public:
@@ -38,7 +41,8 @@ public:
     static constexpr int kButtonBackspace = 15;
     static constexpr int kButtonTab = 16;
 
-    FrontEndDriver(vyne::System& system, GwMenu& root, HudFrame& frame, RootMenuSound& sound, IgnoreList& ignore);
+    FrontEndDriver(vyne::System& system, GwMenu& root, const menu::HudReach& reach, HudFrame& frame,
+        RootMenuSound& sound, IgnoreList& ignore);
     FrontEndDriver(const FrontEndDriver&) = delete;
     FrontEndDriver& operator=(const FrontEndDriver&) = delete;
 
@@ -99,6 +103,7 @@ private:
 
     vyne::System& mSystem;
     GwMenu& mRoot;
+    const menu::HudReach& mReach;
     HudFrame& mFrame;
     RootMenuSound& mSound;
     IgnoreList& mIgnore;

@@ -23,9 +23,9 @@ namespace {
 
 std::wstring announcedText(const std::string& key) { return tal2::locale.getWideLocale(key); }
 
-void showGameInfo(const std::wstring& text, int team) {
-    if (gwMenu)
-        gwMenu->outputGameInfoMessage(text, team);
+void showGameInfo(const HudReach& reach, const std::wstring& text, int team) {
+    if (reach.root)
+        reach.root->outputGameInfoMessage(text, team);
 }
 
 std::wstring teamTag(int team) {
@@ -66,16 +66,16 @@ void GamePlay::controlPointChange(int oldTeam, int newTeam, int controlPointInde
         return;
     const std::wstring label = L"[" + announcedText(point->pointSettings().controlPointName) + L"] ";
     if (newTeam == 1)
-        showGameInfo(label + announcedText("AXIS_CAPTURED") + L" ", 1);
+        showGameInfo(mReach, label + announcedText("AXIS_CAPTURED") + L" ", 1);
     else if (newTeam == 2)
-        showGameInfo(label + announcedText("ALLIES_CAPTURED") + L" ", 2);
+        showGameInfo(mReach, label + announcedText("ALLIES_CAPTURED") + L" ", 2);
     IGWPlayer* local =
         getGWPlayer(tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr);
     if (!local)
         return;
     const int patch = newTeam == local->getTeam() ? 0 : oldTeam == local->getTeam() ? 1 : -1;
     if (patch >= 0)
-        playAnnouncement(RootMenuSound::GamePlaySound, patch);
+        playAnnouncement(mReach.root, RootMenuSound::GamePlaySound, patch);
 }
 
 void GamePlay::objectiveCompleted(tal2::world::IObject* object) {
@@ -87,7 +87,7 @@ void GamePlay::objectiveCompleted(tal2::world::IObject* object) {
     const std::wstring label = name.empty() ? std::wstring() : L"[" + announcedText(name) + L"] ";
     const int templateTeam = objectiveTemplate->objectiveSettings().team;
     const int team = templateTeam == 1 || templateTeam == 2 ? templateTeam : 0;
-    showGameInfo(label + announcedText(objectiveTemplate->getObjectiveCompletetionString1(team)) + L" ", team);
+    showGameInfo(mReach, label + announcedText(objectiveTemplate->getObjectiveCompletetionString1(team)) + L" ", team);
 }
 
 void GamePlay::captureTheFlag(CTFMessage message, GWPlayer* player) {
@@ -96,9 +96,10 @@ void GamePlay::captureTheFlag(CTFMessage message, GWPlayer* player) {
     const FlagEvent& event = kFlagEvents[message];
     if (event.patch < 0 && player->getIsAlive())
         return;
-    showGameInfo(teamTag(event.tagTeam) + stringToWideString(player->getName()) + L" " + announcedText(event.key), 0);
+    showGameInfo(mReach,
+        teamTag(event.tagTeam) + stringToWideString(player->getName()) + L" " + announcedText(event.key), 0);
     if (event.patch >= 0)
-        playAnnouncement(RootMenuSound::FlagGameSound, event.patch);
+        playAnnouncement(mReach.root, RootMenuSound::FlagGameSound, event.patch);
 }
 
 }  // namespace quor::gw::menu

@@ -3,6 +3,7 @@
 // of a capture-the-flag game become game-information lines of the HUD and short announcements.
 #include "game/api/IGamePlayPage.h"
 #include "game/menu/widgets/IMenuObject.h"
+#include "game/menu/hud/HudReach.h"
 
 namespace quor::gw {
 
@@ -26,6 +27,9 @@ namespace quor::gw::menu {
 
 class GamePlay : public IMenuObject, public IGamePlayPage {
 public:
+    // What it reaches of the front end: the root menu that shows its lines and plays its announcements.
+    explicit GamePlay(const HudReach& reach) : mReach(reach) {}
+
     void init(vyne::System* system) override { m_system = system; }
     bool registerMenuData() override;
     bool registerMenuFunctions() override { return true; }
@@ -39,6 +43,7 @@ public:
     bool getShowMineIcon() const { return m_showMineIcon; }
 
 private:
+    const HudReach& mReach;
     vyne::System* m_system = nullptr;
     bool m_showMineIcon = false;
 };

@@ -6,9 +6,9 @@
 
 namespace quor::gw::menu {
 
-bool playAnnouncement(int soundKind, int patch) {
-    tal2::world::ISoundObject* object = gwMenu ? gwMenu->getSoundObject(soundKind) : nullptr;
-    if (!object || !gwMenu->getHudInitialised())
+bool playAnnouncement(GwMenu* root, int soundKind, int patch) {
+    tal2::world::ISoundObject* object = root ? root->getSoundObject(soundKind) : nullptr;
+    if (!object || !root->getHudInitialised())
         return false;
     IPerformance* performance = object->getPerformance(0);
     if (!performance)

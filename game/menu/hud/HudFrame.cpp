@@ -4,7 +4,7 @@
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/HudFrameParts.h"
 #include "game/menu/hud/HudManager.h"
@@ -32,8 +32,8 @@ constexpr float kRestartMessageSeconds = 6.0f;
 
 }  // namespace
 
-tal2::menu::GwLoadMenu* loadMenu() {
-    return tal2::menu::menuManager ? tal2::menu::menuManager->getLoadMenu() : nullptr;
+tal2::menu::GwLoadMenu* loadMenu(const menu::HudReach& reach) {
+    return reach.menus ? reach.menus->getLoadMenu() : nullptr;
 }
 
 void setDefaultVolume(float volume) {
@@ -41,13 +41,14 @@ void setDefaultVolume(float volume) {
         groupVolumeManager->setVolume("Default", volume);
 }
 
-void commonMouse() {
-    if (menuPages)
-        menuPages->setMouse(false, menuPages->getCommonMouseSensitivity());
+void commonMouse(const menu::HudReach& reach) {
+    if (reach.pages)
+        reach.pages->setMouse(false, reach.pages->getCommonMouseSensitivity());
 }
 
-HudFrame::HudFrame(vyne::System& system, GwMenu& root, menu::HudManager& hud, MessageLines& lines, RootMenuSound& sound)
-    : mSystem(system), mRoot(root), mHud(hud), mLines(lines), mSound(sound) {}
+HudFrame::HudFrame(vyne::System& system, GwMenu& root, const menu::HudReach& reach, menu::HudManager& hud,
+    MessageLines& lines, RootMenuSound& sound)
+    : mSystem(system), mRoot(root), mReach(reach), mHud(hud), mLines(lines), mSound(sound) {}
 
 float HudFrame::updateHud(float frameTime, float ticks, tal2::world::IPlayer* player, const tal2::Vec3& view) {
     IGWPlayer* gamePlayer = getGWPlayer(player);
@@ -113,7 +114,7 @@ float HudFrame::updateHud(float frameTime, float ticks, tal2::world::IPlayer* pl
 }
 
 bool HudFrame::menuState(float frameTime, float ticks) {
-    tal2::menu::GwLoadMenu* load = loadMenu();
+    tal2::menu::GwLoadMenu* load = loadMenu(mReach);
     const bool loadingText = load && load->getShowLoadingText();
     const int loadState = load ? load->getLoadState() : 0;
     menu::DebriefingMenu& debriefing = *mHud.getDebriefingMenu();
@@ -125,7 +126,7 @@ bool HudFrame::menuState(float frameTime, float ticks) {
     }
     if ((game && game->getGameStatus() == GSEndGame) || loadingText) {
         mRoot.disableChatBox();
-        commonMouse();
+        commonMouse(mReach);
         debriefing.handleDebriefing(frameTime, ticks);
         return false;
     }
@@ -134,8 +135,8 @@ bool HudFrame::menuState(float frameTime, float ticks) {
         mMenuMode = 3;
         mRoot.disableChatBox();
         mSound.updateMusic(frameTime * ticks);
-        if (menuPages && game)
-            menuPages->setCreateGameType(game->getGamePlayMode());
+        if (mReach.pages && game)
+            mReach.pages->setCreateGameType(game->getGamePlayMode());
         return false;
     }
     if (!game || game->getGameStatus() != GSPreGame) {
@@ -153,18 +154,18 @@ void HudFrame::startPlaying() {
     mPlayCampaignEndMusic = true;
     mHud.getDebriefingMenu()->setShowDebriefing(0);
     mMenuMode = 1;
-    if (tal2::menu::GwLoadMenu* load = loadMenu())
+    if (tal2::menu::GwLoadMenu* load = loadMenu(mReach))
         load->clearLoadingFinished();
     mSound.playMusic(MMBackground);
-    if (tal2::menu::menuManager && setup) {
-        const tal2::menu::VideoOptions& video = tal2::menu::menuManager->getVideoOptions();
+    if (mReach.menus && mReach.host) {
+        const tal2::menu::VideoOptions& video = mReach.menus->getVideoOptions();
         if (video.baseViewDistance != -1.0f) {
             const float wanted = static_cast<float>(video.viewDistancePercent) / 100.0f * video.baseViewDistance;
-            if (wanted != setup->getViewDistance())
-                setup->setViewDistance(wanted);
+            if (wanted != mReach.host->getViewDistance())
+                mReach.host->setViewDistance(wanted);
         }
     }
-    if (!menuPages || !menuPages->getToolTip())
+    if (!mReach.pages || !mReach.pages->getToolTip())
         return;
     menu::ToolTipManager& tips = *mHud.getToolTipManager();
     const int mode = game ? game->getGamePlayMode() : 0;
@@ -175,7 +176,7 @@ void HudFrame::startPlaying() {
 }
 
 void HudFrame::volumes() {
-    const float master = menuPages ? static_cast<float>(menuPages->getMasterVolume()) / 100.0f : 1.0f;
+    const float master = mReach.pages ? static_cast<float>(mReach.pages->getMasterVolume()) / 100.0f : 1.0f;
     if (isMultiplayerStart(mRoot.getStartingGame()))
         setDefaultVolume(master);
     if (game && game->getGameStatus() == GSPaused) {
@@ -221,13 +222,13 @@ void HudFrame::flagIcons(GWPlayer& player) {
     AlliedFlagIcon = false;
     AxisFlagIcon = false;
     // The carrier holds the other team's flag.
-    if (player.getCarriesFlag() && setup && setup->getGamePlayMode() == GPM_CTF)
+    if (player.getCarriesFlag() && mReach.host && mReach.host->getGamePlayMode() == GPM_CTF)
         (player.getTeam() == 1 ? AlliedFlagIcon : AxisFlagIcon) = true;
 }
 
 void HudFrame::toolTipQueue() {
     menu::ToolTipManager& tips = *mHud.getToolTipManager();
-    if (!menuPages || !menuPages->getRadioToolTip() || tips.isShown() || tips.getActiveToolTipList().empty())
+    if (!mReach.pages || !mReach.pages->getRadioToolTip() || tips.isShown() || tips.getActiveToolTipList().empty())
         return;
     menu::ToolTip* next = tips.getActiveToolTipList().front();
     tips.getActiveToolTipList().pop_front();

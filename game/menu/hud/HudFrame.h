@@ -26,6 +26,7 @@ class MessageLines;
 class RootMenuSound;
 namespace menu {
 class HudManager;
+struct HudReach;
 }
 
 // The map square of a position: its column letter ("A" to "H"), its row number ("1" to "8") and both joined.
@@ -49,7 +50,8 @@ DirectionBarValues directionBarValues(
 
 class HudFrame {
 public:
-    HudFrame(vyne::System& system, GwMenu& root, menu::HudManager& hud, MessageLines& lines, RootMenuSound& sound);
+    HudFrame(vyne::System& system, GwMenu& root, const menu::HudReach& reach, menu::HudManager& hud,
+        MessageLines& lines, RootMenuSound& sound);
     HudFrame(const HudFrame&) = delete;
     HudFrame& operator=(const HudFrame&) = delete;
 
@@ -150,6 +152,7 @@ private:
 
     vyne::System& mSystem;
     GwMenu& mRoot;
+    const menu::HudReach& mReach;
     menu::HudManager& mHud;
     MessageLines& mLines;
     RootMenuSound& mSound;

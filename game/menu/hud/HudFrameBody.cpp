@@ -4,7 +4,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudFrameParts.h"
 #include "game/menu/hud/HudManager.h"
@@ -101,8 +101,8 @@ void HudFrame::onFoot(GWPlayer& player, tal2::world::IObject& controlled) {
     else
         display.setSoldierData(0, t.soldierStandingIcon);
     mHud.getScore()->setShowParachute(soldier->locomotion().parachute().isOpen());
-    if (player.getIsAlive() && menuPages)
-        menuPages->setMouse(menuPages->getInfMouseInvert(), menuPages->getInfMouseSensitivity());
+    if (player.getIsAlive() && mReach.pages)
+        mReach.pages->setMouse(mReach.pages->getInfMouseInvert(), mReach.pages->getInfMouseSensitivity());
     display.update(&controlled);
     mHud.getRadio()->RadioIconType = 0;
 }
@@ -165,16 +165,16 @@ void HudFrame::dead(GWPlayer& player, float frameTime) {
     mHud.setScopeIndex(0);
     const bool beforeStart = game && game->getGameStatus() == GSPreGame;
     setTimer(menu::lexicon(beforeStart ? "TIME_TO_START" : "TIME_TO_SPAWN"), static_cast<int>(player.getRespawnTime()));
-    commonMouse();
+    commonMouse(mReach);
     mHud.getRadio()->hide();
     if (mWasAlive) {
         // The spawn menu opens by itself once the delay has run.
         spawn.m_respawnTimerRunning = true;
         spawn.m_respawnTimer = kSpawnMenuDelay;
         mHud.setShowRecover(0);
-        if (setup) {
-            setup->setFullscreenMap(false);
-            setup->setItemSelection(0);
+        if (mReach.host) {
+            mReach.host->setFullscreenMap(false);
+            mReach.host->setItemSelection(0);
         }
         mWasAlive = false;
     }
@@ -201,7 +201,7 @@ void HudFrame::deathCamera(GWPlayer& player) {
     wchar_t share[32];
     std::swprintf(share, 32, L"[%d%lc]", percent, static_cast<wint_t>(L'%'));
     setText(ChaseCameraPlayerName, frameWide(target->getName()) + share);
-    const std::wstring key = menuPages ? menuPages->getToggleCameraKey() : std::wstring();
+    const std::wstring key = mReach.pages ? mReach.pages->getToggleCameraKey() : std::wstring();
     setText(ChaseCameraToggle, key + L": " + menu::lexicon("DEATH_CAMERA_TOGGLE"));
 }
 
@@ -219,9 +219,9 @@ void HudFrame::alive() {
     spawn.AllowTeamChange = 0;
     Timer = 0;
     spawn.ShowSpawnText = false;
-    if (setup)
-        setup->setPlayerInputHoldOff(1);
-    if (menuPages && menuPages->getRadioToolTip())
+    if (mReach.host)
+        mReach.host->setPlayerInputHoldOff(1);
+    if (mReach.pages && mReach.pages->getRadioToolTip())
         spawnToolTips();
     spawn.m_closedByPlayer = false;
     mWasAlive = true;

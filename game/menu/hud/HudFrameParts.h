@@ -16,16 +16,19 @@ class GwLoadMenu;
 namespace quor::gw {
 
 class GWPlayer;
+namespace menu {
+struct HudReach;
+}
 
-// The load menu; null until the menus are loaded.
-tal2::menu::GwLoadMenu* loadMenu();
+// The load menu of the menu manager the HUD reaches; null until the menus are loaded.
+tal2::menu::GwLoadMenu* loadMenu(const menu::HudReach& reach);
 // The volume of the sound group "Default".
 void setDefaultVolume(float volume);
 
 // A joined or hosted game.
 bool multiplayerStart(int startingGame);
-// The controls page's common sensitivity without inversion.
-void commonMouse();
+// The controls page's common sensitivity without inversion, on the pages the HUD reaches.
+void commonMouse(const menu::HudReach& reach);
 // The player's camera's view mode; -1 without a camera.
 int cameraViewMode(GWPlayer& player);
 // The object's armour component and the soldier behind the object; null for none.

@@ -38,9 +38,9 @@ const tal2::world::GWSoldierTemplate* soldierTemplate(const std::string& name) {
 void HudFrame::initHud() {
     initNationalities();
     // Another voice language makes every soldier take his side's voices again.
-    const std::string before = menuPages ? menuPages->getVoiceLanguage() : std::string();
+    const std::string before = mReach.pages ? mReach.pages->getVoiceLanguage() : std::string();
     mSound.checkLanguageSoundDir();
-    if (menuPages && menuPages->getVoiceLanguage() != before)
+    if (mReach.pages && mReach.pages->getVoiceLanguage() != before)
         mSound.reloadAllSoldierSoundScript();
     mHud.getRadio()->initControlPointCoordinates();
     if (mTemplateIds.medPack != -1)

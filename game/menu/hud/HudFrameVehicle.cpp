@@ -98,15 +98,15 @@ void HudFrame::inVehicle(GWPlayer& player, tal2::world::IObject& vehicle, const 
     const bool pageOpen = mHud.getSpawnInterface()->isSpawnMenuShown() ||
                           mHud.getDebriefingMenu()->getShowDebriefing() > 0 || mHud.getShowScoreboard() ||
                           mHud.getShowMapVote();
-    if (pageOpen && menuPages) {
-        sensitivity = menuPages->getCommonMouseSensitivity();
-    } else if (menuPages && (t->mVehicleCategory == 0 || t->mVehicleCategory == 1)) {
-        sensitivity = menuPages->getLandSeaMouseSensitivity();
-        invert = menuPages->getLandSeaMouseInvert();
+    if (pageOpen && mReach.pages) {
+        sensitivity = mReach.pages->getCommonMouseSensitivity();
+    } else if (mReach.pages && (t->mVehicleCategory == 0 || t->mVehicleCategory == 1)) {
+        sensitivity = mReach.pages->getLandSeaMouseSensitivity();
+        invert = mReach.pages->getLandSeaMouseInvert();
         mHud.getRadio()->RadioIconType = t->mVehicleCategory == 1 ? 3 : 1;
-    } else if (menuPages && t->mVehicleCategory == 2) {
-        sensitivity = menuPages->getAirMouseSensitivity();
-        invert = menuPages->getAirMouseInvert();
+    } else if (mReach.pages && t->mVehicleCategory == 2) {
+        sensitivity = mReach.pages->getAirMouseSensitivity();
+        invert = mReach.pages->getAirMouseInvert();
         mHud.getRadio()->RadioIconType = 2;
     }
 
@@ -114,8 +114,8 @@ void HudFrame::inVehicle(GWPlayer& player, tal2::world::IObject& vehicle, const 
     display.setShowTurretIcon(viewMode == 3 && t->mHasTurretIcon);
     const tal2::Mat4& at = vehicle.getAbsoluteTransformation();
     IconLookRotation = -std::atan2(-view.dot(at.at(0)), view.dot(at.at(2)));
-    if (player.getIsAlive() && menuPages)
-        menuPages->setMouse(invert, sensitivity);
+    if (player.getIsAlive() && mReach.pages)
+        mReach.pages->setMouse(invert, sensitivity);
 
     menu::DirectionBar& bar = *mHud.getDirectionBar();
     tal2::world::IObject* weapon = control->getNWeapons() > 0 ? control->getWeapons().front() : nullptr;

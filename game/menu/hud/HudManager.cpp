@@ -4,7 +4,7 @@
 
 namespace quor::gw::menu {
 
-HudManager::HudManager() {
+HudManager::HudManager(const HudReach& reach) : mReach(reach) {
     m_vehicle.setWeaponSelector(&m_weapon);
     m_radio.setSpawnInterface(&m_spawnInterface);
 

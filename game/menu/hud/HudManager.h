@@ -2,8 +2,9 @@
 // The whole HUD as one set of elements: the manager makes, owns and drives the soldier's displays, the
 // ammunition, crosshair and recover displays, the radio, the tool tips, the spawn screen, the round's pages, the
 // score board and the score, and switches the score board and the map vote for the in-game keys, the spawn screen
-// and the end of the round. The root menu puts it in the slots of the game's HUD (hudManager) and game-play page
-// (gamePlayPage). The map vote's switches are kept here and written to its screen at every change.
+// and the end of the round. It gives its elements what they reach of the front end (the root menu's record, which
+// the root fills). The root menu puts it in the slots of the game's HUD and game-play page for the code outside the
+// menus. The map vote's switches are kept here and written to its screen at every change.
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/Ammo.h"
@@ -11,6 +12,7 @@
 #include "game/menu/hud/CrossHair.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/GamePlay.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/MapVoteInterface.h"
 #include "game/menu/hud/OverHeatRecover.h"
 #include "game/menu/hud/Radio.h"
@@ -30,7 +32,8 @@ namespace quor::gw::menu {
 
 class HudManager : public IHudElement, public IHudManager, public IGamePlayPage {
 public:
-    HudManager();
+    // What the elements reach of the front end; the root fills it as the parts it names are made.
+    explicit HudManager(const HudReach& reach);
     ~HudManager() override;
     HudManager(const HudManager&) = delete;
     HudManager& operator=(const HudManager&) = delete;
@@ -143,6 +146,7 @@ private:
     // The switches as the map-vote screen shows them.
     void writeMapVote();
 
+    const HudReach& mReach;
     vyne::System* m_system = nullptr;
     // The elements by value, each made after those it is given.
     Ammo m_ammo;
@@ -150,21 +154,21 @@ private:
     VehicleAmmo m_vehicleAmmo{&m_ammo};
     CrossHair m_crossHair;
     OverHeatRecover m_overHeatRecover;
-    Weapon m_weapon{m_vehicleAmmo, m_crossHair};
-    ToolTipManager m_toolTipManager;
+    Weapon m_weapon{mReach, m_vehicleAmmo, m_crossHair};
+    ToolTipManager m_toolTipManager{mReach};
     // The radio asks the spawn screen for the local player's kit, which is made after it (given later).
-    Radio m_radio{nullptr};
-    Scoreboard m_scoreboard;
-    Score m_score{&m_toolTipManager, &m_scoreboard, &m_radio};
-    Soldier m_soldier{&m_soldierAmmo, &m_crossHair, &m_overHeatRecover};
-    Vehicle m_vehicle{&m_vehicleAmmo, &m_crossHair, &m_overHeatRecover, &m_score, &m_toolTipManager};
-    SpawnInterface m_spawnInterface{*this, &m_weapon, &m_vehicle, &m_soldier, &m_radio, &m_toolTipManager};
-    BriefingMenu m_briefingMenu{*this};
-    DebriefingMenu m_debriefingMenu{*this};
+    Radio m_radio{mReach, nullptr};
+    Scoreboard m_scoreboard{mReach, *this};
+    Score m_score{mReach, &m_toolTipManager, &m_scoreboard, &m_radio};
+    Soldier m_soldier{mReach, &m_soldierAmmo, &m_crossHair, &m_overHeatRecover};
+    Vehicle m_vehicle{mReach, &m_vehicleAmmo, &m_crossHair, &m_overHeatRecover, &m_score, &m_toolTipManager};
+    SpawnInterface m_spawnInterface{mReach, *this, &m_weapon, &m_vehicle, &m_soldier, &m_radio, &m_toolTipManager};
+    BriefingMenu m_briefingMenu{mReach, *this};
+    DebriefingMenu m_debriefingMenu{mReach, *this};
     // The map vote begins and ends the vote feedback's messages.
-    VoteFeedback m_voteFeedback;
-    MapVoteInterface m_mapVoteInterface{&m_voteFeedback};
-    GamePlay m_gamePlay;
+    VoteFeedback m_voteFeedback{mReach};
+    MapVoteInterface m_mapVoteInterface{mReach, &m_voteFeedback};
+    GamePlay m_gamePlay{mReach};
 
     bool m_pointerActive = false;
     PageKey mBoardKey;

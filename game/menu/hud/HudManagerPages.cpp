@@ -8,7 +8,7 @@ namespace quor::gw::menu {
 
 namespace {
 
-bool singlePlayer() { return gwMenu && gwMenu->isSingleplayerGame(); }
+bool singlePlayer(const HudReach& reach) { return reach.root && reach.root->isSingleplayerGame(); }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void HudManager::scoreboardFromSpawn(int action) {
     m_scoreboard.setEndGame(action == 4);
     if (action == 4 && !wasEndGame)
         m_scoreboard.setRefresh();
-    m_scoreboard.setSinglePlayer(singlePlayer());
+    m_scoreboard.setSinglePlayer(singlePlayer(mReach));
     mBoardKey.fromSpawn = m_pointerActive = action > 0;
     m_scoreboard.setSpawnMode(true);
     m_scoreboard.setFromSpawnScoreboard(true);
@@ -79,7 +79,7 @@ int HudManager::scoreboardInGame(int action) {
 }
 
 void HudManager::setShowMapVote(int source, int action) {
-    if (singlePlayer())
+    if (singlePlayer(mReach))
         return;
     if ((source == 1 || source == 3) && !mMapVoteKey.fromSpawn) {
         action = mapVoteInGame(action);

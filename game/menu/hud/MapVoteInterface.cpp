@@ -6,7 +6,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IGameNetworked.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/VoteFeedback.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuPublisher.h"
@@ -44,9 +44,9 @@ std::string mapVoteLine(const char* pattern, auto... values) {
     return text;
 }
 
-void mapVoteServerLine(const std::string& text) {
-    if (gwMenu)
-        gwMenu->outputServerMessage(text);
+void mapVoteServerLine(const HudReach& reach, const std::string& text) {
+    if (reach.root)
+        reach.root->outputServerMessage(text);
 }
 
 bool isLocalVoter(int playerId) {
@@ -55,9 +55,9 @@ bool isLocalVoter(int playerId) {
     return local && local->getId() == playerId;
 }
 
-const std::vector<MapListEntry>& mapVoteEntries() {
+const std::vector<MapListEntry>& mapVoteEntries(const HudReach& reach) {
     static const std::vector<MapListEntry> none;
-    return setup ? setup->getMapList() : none;
+    return reach.host ? reach.host->getMapList() : none;
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void MapVoteInterface::paintMapVoteInterface() {
         if (mVoteState == kSuccess || mVoteState == kNoResult || mVoteState == -1)
             setMapVoteActiveMsg(tal2::locale.getWideLocale("VOTEMSG_MAP_INACTIVE"));
     }
-    const std::vector<MapListEntry>& entries = mapVoteEntries();
+    const std::vector<MapListEntry>& entries = mapVoteEntries(mReach);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         if (mRebuild) {
             const MapListEntry& entry = entries[static_cast<std::size_t>(i)];
@@ -131,10 +131,10 @@ void MapVoteInterface::paintMapVoteInterface() {
             const std::string mod = parseCampaignItemForDisplay(entry.modName);
             const std::string mode = parseCampaignItemForDisplay(gpmToFullString(entry.gamePlayMode));
             // Looked up by the mod's id: its display form has blanks where the id has underscores.
-            const bool installed = setup && setup->isInstalledMod(entry.modName);
+            const bool installed = mReach.host && mReach.host->isInstalledMod(entry.modName);
             const RowColour c = installed ? kInstalled : kAbsent;
             const RowColour modRowColour = installed ? c : kRed;
-            const std::string icon = setup ? setup->getServerInfoIcon(entry.modName) : std::string();
+            const std::string icon = mReach.host ? mReach.host->getServerInfoIcon(entry.modName) : std::string();
             mMapList->addCellData(0, std::string(), c.r, c.g, c.b, c.a);
             mMapList->addCellData(2, level, c.r, c.g, c.b, c.a);
             mMapList->addCellData(3, vyne::GwListBoxData::getPictureHandle(*mSystem, icon), 16.0f, 16.0f, -4.0f, 14.0f);
@@ -153,14 +153,14 @@ void MapVoteInterface::paintMapVoteInterface() {
     const bool scrolls = mMapList->getNumberOfRows() > mMapList->getVisibleCount();
     mShowMapScrollbar = scrolls;
     mMapList->showScrollBar = scrolls;
-    if (mPointer && menuPages)
-        menuPages->setMouse(false, menuPages->getCommonMouseSensitivity());
+    if (mPointer && mReach.pages)
+        mReach.pages->setMouse(false, mReach.pages->getCommonMouseSensitivity());
     mRebuild = false;
 }
 
 void MapVoteInterface::processVoteMapEvent(const VoteStruct& vote, const signed char* counts) {
     mVoteState = vote.voteState;
-    const std::vector<MapListEntry>& entries = mapVoteEntries();
+    const std::vector<MapListEntry>& entries = mapVoteEntries(mReach);
     const int index = vote.choice;
     const std::string level = static_cast<unsigned int>(index) < entries.size()
                                   ? parseCampaignItemForDisplay(entries[static_cast<std::size_t>(index)].mapName)
@@ -169,15 +169,16 @@ void MapVoteInterface::processVoteMapEvent(const VoteStruct& vote, const signed 
     switch (vote.voteState) {
     case kIssued:
         mCounts = counts;
-        mapVoteServerLine(mapVoteLine("New Map Vote Issued. Vote Cast On map %d, %s. (%d cast of %d needed)", index,
-            level.c_str(), cast, needed));
+        mapVoteServerLine(mReach, mapVoteLine("New Map Vote Issued. Vote Cast On map %d, %s. (%d cast of %d needed)",
+                                      index, level.c_str(), cast, needed));
         setMapVoteActiveMsg(tal2::locale.getWideLocale("VOTEMSG_MAP_PROGRESS"));
         mFeedbackVoteId = isLocalVoter(vote.voterId) ? -1
                           : mFeedback ? mFeedback->beginVote(vote.voteKind, index, cast, needed, vote.time)
                                       : -1;
         break;
     case kCast:
-        mapVoteServerLine(mapVoteLine("Vote Cast On Map %d, %s. (%d cast of %d needed)", index, level.c_str(), cast, needed));
+        mapVoteServerLine(mReach,
+            mapVoteLine("Vote Cast On Map %d, %s. (%d cast of %d needed)", index, level.c_str(), cast, needed));
         if (mFeedback) {
             mFeedback->updateVote(mFeedbackVoteId, index, cast, needed);
             if (isLocalVoter(vote.voterId))
@@ -185,13 +186,14 @@ void MapVoteInterface::processVoteMapEvent(const VoteStruct& vote, const signed 
         }
         break;
     case kNoResult:
-        mapVoteServerLine(mapVoteLine("Map Vote was non-conclusive. %d more vote(s) needed.", needed));
+        mapVoteServerLine(mReach, mapVoteLine("Map Vote was non-conclusive. %d more vote(s) needed.", needed));
         setMapVoteActiveMsg(tal2::locale.getWideLocale("VOTEMSG_MAP_NONCONCLUSIVE"));
         if (mFeedback)
             mFeedback->endVote(mFeedbackVoteId);
         break;
     case kSuccess:
-        mapVoteServerLine(mapVoteLine("Map Vote Result %d Players voted for map #%d, %s.", cast, index, level.c_str()));
+        mapVoteServerLine(mReach,
+            mapVoteLine("Map Vote Result %d Players voted for map #%d, %s.", cast, index, level.c_str()));
         setMapVoteActiveMsg(VoteFeedback::replaceTokenString(
             tal2::locale.getWideLocale("VOTEMSG_MAP_SUCCESS"), std::string("#MAPNAME#"), index));
         if (mFeedback)

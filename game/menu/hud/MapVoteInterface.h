@@ -8,6 +8,7 @@
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/PublishedText.h"
 #include "game/menu/widgets/IMenuObject.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <string>
 
@@ -27,7 +28,8 @@ public:
     // The vote counts the game client keeps: one per map index.
     static constexpr int kVoteCounts = 256;
 
-    explicit MapVoteInterface(VoteFeedback* feedback) : mFeedback(feedback) {}
+    // What it reaches of the front end, and the vote feedback whose messages it begins and ends (null: none).
+    MapVoteInterface(const HudReach& reach, VoteFeedback* feedback) : mReach(reach), mFeedback(feedback) {}
 
     void init(vyne::System* system) override { mSystem = system; }
     // False, silently, when the map list cannot be made.
@@ -74,6 +76,7 @@ private:
     std::string votesText(int index) const;
 
     vyne::System* mSystem = nullptr;
+    const HudReach& mReach;
     VoteFeedback* mFeedback;
     bool mRebuild = true;
     bool mRemoteAdmin = false;

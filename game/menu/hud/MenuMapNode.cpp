@@ -30,8 +30,8 @@ float mapEased(float value, float target, float factor) {
 
 }  // namespace
 
-MenuMapNode::MenuMapNode(vyne::System& system, GwMenu& root, MapNodeLinks links)
-    : mMenu(root), mSystem(system), mLinks(std::move(links)), mBuddies(mLinks.profile) {
+MenuMapNode::MenuMapNode(vyne::System& system, GwMenu& root, const menu::HudReach& reach, MapNodeLinks links)
+    : mMenu(root), mReach(reach), mSystem(system), mLinks(std::move(links)), mBuddies(mLinks.profile, reach.host) {
     mZoomRanges = *zoomRangesOf(1.0f);
     mPictures.load(system);
 }

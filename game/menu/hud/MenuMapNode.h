@@ -2,10 +2,12 @@
 // The map of the HUD: a small turning minimap in the upper right corner that grows into a large north-up map,
 // placed, zoomed, turned and eased every frame by the HUD update; while the spawn menu is open a click near a
 // spawn group of the own team chooses it. It keeps the radio senders that flash on it, the buddy list and the
-// pictures it paints with, and reaches the root's scout-camera choice.
+// pictures it paints with, and reaches the root's scout-camera choice and, through the record the root gives the
+// HUD's parts, the pages' tool-tip switch and key names, the host's game mode and the HUD it paints with.
 #include "core/Matrix4.h"
 #include "game/api/GwMenu.h"
 #include "game/menu/hud/BuddyList.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/MapFlashList.h"
 #include "game/menu/hud/MapIconLayers.h"
 #include "game/menu/hud/MapPictures.h"
@@ -49,7 +51,7 @@ struct MapNodeLinks {
 
 class MenuMapNode final : public vyne::TransformNode, public IMenuMapNode {
 public:
-    MenuMapNode(vyne::System& system, GwMenu& root, MapNodeLinks links);
+    MenuMapNode(vyne::System& system, GwMenu& root, const menu::HudReach& reach, MapNodeLinks links);
     ~MenuMapNode() override;
     MenuMapNode(const MenuMapNode&) = delete;
     MenuMapNode& operator=(const MenuMapNode&) = delete;
@@ -222,9 +224,10 @@ private:
     void chooseSpawnGroup(GWPlayer& player, MapPoint clicked);
     // A dead player comes back with the kit highlighted on the spawn screen: the spawn menu's current kit and
     // the player's kit take its selected kit.
-    static void takeSelectedKit(GWPlayer& player);
+    void takeSelectedKit(GWPlayer& player);
 
     GwMenu& mMenu;
+    const menu::HudReach& mReach;
     vyne::System& mSystem;
     MapNodeLinks mLinks;
     MapPictures mPictures;

@@ -38,7 +38,7 @@ void MenuMapNode::vehicleToolTip(PaintFrame& frame, tal2::world::IObject& vehicl
         return;
     if (menu::ToolTipManager* tips = frame.tips) {
         mToolTipShown[VehicleTip] = true;
-        tips->addToolTipKeyString(23, 0, menuPages ? menuPages->getKeyStringFromIndex(0) : std::wstring());
+        tips->addToolTipKeyString(23, 0, mReach.pages ? mReach.pages->getKeyStringFromIndex(0) : std::wstring());
         tips->enableToolTip(23, "TOOLTIP_CLOSE_TO_VEHICLE", 10.0f, false, 1, 1, false);
     }
 }

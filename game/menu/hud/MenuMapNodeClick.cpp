@@ -13,8 +13,8 @@ namespace quor::gw {
 
 namespace {
 
-menu::SpawnInterface* mapSpawnMenu() {
-    return hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+menu::SpawnInterface* mapSpawnMenu(const menu::HudReach& reach) {
+    return reach.hud ? dynamic_cast<menu::SpawnInterface*>(reach.hud->getSpawnInterface()) : nullptr;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool MenuMapNode::onButtonPress(vyne::System& system, vyne::Rectangle&, vyne::Mo
         if (!player->getIsAlive())
             takeSelectedKit(*player);
         mConfirmedSpawnPoint = mChosenSpawnPoint;
-        if (menu::SpawnInterface* spawn = mapSpawnMenu())
+        if (menu::SpawnInterface* spawn = mapSpawnMenu(mReach))
             spawn->m_chosenSpawnGroup = mChosenSpawnPoint;
     }
     return true;
@@ -71,7 +71,7 @@ void MenuMapNode::chooseSpawnGroup(GWPlayer& player, MapPoint clicked) {
 }
 
 void MenuMapNode::takeSelectedKit(GWPlayer& player) {
-    menu::SpawnInterface* spawn = mapSpawnMenu();
+    menu::SpawnInterface* spawn = mapSpawnMenu(mReach);
     if (!spawn)
         return;
     spawn->GameKit = spawn->SelectedKit;
@@ -87,7 +87,7 @@ bool MenuMapNode::respawn() {
     mChosenSpawnPoint = mConfirmedSpawnPoint;
     if (game)
         game->setSpawnGroup(player, mConfirmedSpawnPoint);
-    if (menu::SpawnInterface* spawn = mapSpawnMenu())
+    if (menu::SpawnInterface* spawn = mapSpawnMenu(mReach))
         spawn->m_requestedSpawnGroup = mConfirmedSpawnPoint;
     return true;
 }

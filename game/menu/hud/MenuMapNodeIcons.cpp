@@ -1,5 +1,5 @@
 #include "game/api/IArmor.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/MenuMapNode.h"
 #include "game/rules/GWPlayer.h"
 #include "rend/api/IRenderView.h"
@@ -61,7 +61,7 @@ void MenuMapNode::collectPlayers(PaintFrame& frame) {
     const bool localIsSoldier =
         tal2::world::objectOfKind<tal2::world::GWSoldier>(local.getDefaultVehicle(), tal2::world::CID_GWSoldierTemplate);
     const int kit = frame.kit;
-    const bool ctf = setup && static_cast<int>(setup->getGamePlayMode()) == 1;
+    const bool ctf = mReach.host && static_cast<int>(mReach.host->getGamePlayMode()) == 1;
     const int localTeam = local.getTeam();
     for (tal2::world::IPlayer* each : tal2::world::playerManager->getPlayers()) {
         GWPlayer* q = asGWPlayer(each);

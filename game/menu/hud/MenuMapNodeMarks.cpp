@@ -3,7 +3,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/IScoreManager.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/GamePlay.h"
 #include "game/menu/hud/HudManager.h"
 #include "game/menu/hud/MenuMapNode.h"
@@ -43,11 +43,13 @@ bool withinOf(tal2::world::IObject* vehicle, tal2::world::IObject& object, float
     return vehicle && distanceBetween(*vehicle, object) <= range;
 }
 
-int mapGamePlayMode() { return setup ? static_cast<int>(setup->getGamePlayMode()) : 0; }
+int mapGamePlayMode(const menu::HudReach& reach) {
+    return reach.host ? static_cast<int>(reach.host->getGamePlayMode()) : 0;
+}
 
 }  // namespace
 
-bool MenuMapNode::toolTipsOn() const { return menuPages && menuPages->getToolTip(); }
+bool MenuMapNode::toolTipsOn() const { return mReach.pages && mReach.pages->getToolTip(); }
 
 void MenuMapNode::proximityToolTip(const PaintFrame& frame, MapToolTip which, bool near, int index, const char* key,
     float seconds, int keyCount) {
@@ -197,7 +199,7 @@ int MenuMapNode::objectivePictureIndex(float completion) {
 }
 
 void MenuMapNode::ticketBlinks(PaintFrame& frame) {
-    if (mapGamePlayMode() == GPM_OBJECTIVEMODE) {
+    if (mapGamePlayMode(mReach) == GPM_OBJECTIVEMODE) {
         for (int team = 1; team <= 2; ++team) {
             tal2::world::TeamScore* score = tal2::world::scoreManager ? tal2::world::scoreManager->getTeamScore(static_cast<unsigned int>(team)) : nullptr;
             frame.blink[team - 1] = score && score->getTickets() < 11;

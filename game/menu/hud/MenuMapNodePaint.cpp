@@ -103,10 +103,10 @@ void MenuMapNode::onPaint(vyne::System& system, vyne::Mode&, vyne::Rectangle& re
     frame.seat = frame.vehicle ? static_cast<tal2::world::IPlayerControlObject*>(
                                      frame.vehicle->queryInterface(tal2::world::IID_IPlayerControlObject))
                                : nullptr;
-    frame.hud = hudManager ? dynamic_cast<menu::HudManager*>(hudManager) : nullptr;
+    frame.hud = mReach.hud ? dynamic_cast<menu::HudManager*>(mReach.hud) : nullptr;
     frame.score = frame.hud ? frame.hud->getScore() : nullptr;
     frame.tips = frame.hud ? frame.hud->getToolTipManager() : nullptr;
-    frame.spawn = hudManager ? dynamic_cast<menu::SpawnInterface*>(hudManager->getSpawnInterface()) : nullptr;
+    frame.spawn = mReach.hud ? dynamic_cast<menu::SpawnInterface*>(mReach.hud->getSpawnInterface()) : nullptr;
     if (frame.spawn)
         frame.kit = frame.spawn->GameKit;
     paintMapPicture(frame);

@@ -1,7 +1,8 @@
 #include "game/menu/hud/MessageLines.h"
 
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/RootMenuSound.h"
 #include "game/menu/widgets/GwListBoxData.h"
@@ -15,8 +16,9 @@
 
 namespace quor::gw {
 
-MessageLines::MessageLines(vyne::System& system, GwMenu& root, RootMenuSound& sound, const IgnoreList& ignore)
-    : mSystem(system), mRoot(root), mSound(sound), mIgnore(ignore) {}
+MessageLines::MessageLines(vyne::System& system, GwMenu& root, const menu::HudReach& reach, RootMenuSound& sound,
+    const IgnoreList& ignore)
+    : mSystem(system), mRoot(root), mReach(reach), mSound(sound), mIgnore(ignore) {}
 
 void MessageLines::registerMenuData(menu::MenuPublisher& publish) {
     mChatMessages = publish.data<vyne::GwListBoxData>("Chat", "ChatMessages");
@@ -123,7 +125,7 @@ void MessageLines::outputMessage(const std::wstring& text, int colourKind, Secti
         mRoot.initHud();
         mRoot.setHudInitialised(true);
     }
-    if ((setup && setup->getDedicatedServer()) || !mChatMessages)
+    if ((mReach.host && mReach.host->getDedicatedServer()) || !mChatMessages)
         return;
     enableCache(mOldChatListStyle ? mOldChatListHistory : sumOfSizes());
     if (mOldChatListStyle)

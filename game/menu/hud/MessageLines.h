@@ -26,7 +26,8 @@ class IgnoreList;
 class RootMenuSound;
 namespace menu {
 class MenuPublisher;
-}
+struct HudReach;
+}  // namespace menu
 
 class MessageLines {
 public:
@@ -38,7 +39,8 @@ public:
 
     // The sibling parts: the root (its HUD initialisation, its map's buddy list), the sounds (the chat line's
     // crackle) and the ignore list (an ignored sender's line is dropped).
-    MessageLines(vyne::System& system, GwMenu& root, RootMenuSound& sound, const IgnoreList& ignore);
+    MessageLines(vyne::System& system, GwMenu& root, const menu::HudReach& reach, RootMenuSound& sound,
+        const IgnoreList& ignore);
     MessageLines(const MessageLines&) = delete;
     MessageLines& operator=(const MessageLines&) = delete;
 
@@ -145,6 +147,7 @@ private:
 
     vyne::System& mSystem;
     GwMenu& mRoot;
+    const menu::HudReach& mReach;
     RootMenuSound& mSound;
     const IgnoreList& mIgnore;
 

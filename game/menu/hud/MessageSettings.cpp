@@ -2,7 +2,8 @@
 #include "core/Locale.h"
 #include "game/api/IGame.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/MessageLines.h"
 #include "game/menu/widgets/GwListBoxData.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -19,12 +20,12 @@ const std::string kTooMany =
 }  // namespace
 
 void MessageLines::save() {
-    if (game && menuPages)
-        menuPages->saveGeneralOptionsFromCode();
+    if (game && mReach.pages)
+        mReach.pages->saveGeneralOptionsFromCode();
 }
 
 bool MessageLines::oldStyleRefuses() const {
-    const bool saving = menuPages && menuPages->getSavingGeneralOptions();
+    const bool saving = mReach.pages && mReach.pages->getSavingGeneralOptions();
     if (!mOldChatListStyle || mSwitchingChatListStyle || saving)
         return false;
     outputToConsole("Error: You are using the old chat list style!");
@@ -150,7 +151,7 @@ void MessageLines::outputStatusMessage(const std::wstring& text) { show(mStatus,
 void MessageLines::clearStatusMessage() { clear(mStatus); }
 
 void MessageLines::outputPauseMessage() {
-    if (setup && setup->getPauseShowMessage())
+    if (mReach.host && mReach.host->getPauseShowMessage())
         show(mPause, tal2::locale.getWideLocale("GAME_PAUSE"));
 }
 
@@ -159,14 +160,14 @@ void MessageLines::outputDisconnectMessage(const std::wstring& text) { show(mDis
 void MessageLines::clearDisconnectMessage() { clear(mDisconnect); }
 
 void MessageLines::outputServerMessage(const std::string& text) {
-    if (setup && setup->getDedicatedServer())
+    if (mReach.host && mReach.host->getDedicatedServer())
         return;
     mServerShown = true;
     mServerText = menu::set(mSystem, mServerData, text);
 }
 
 void MessageLines::clearServerMessage() {
-    if ((setup && setup->getDedicatedServer()) || (!mServerShown && mServerText.empty()))
+    if ((mReach.host && mReach.host->getDedicatedServer()) || (!mServerShown && mServerText.empty()))
         return;
     mServerText = menu::set(mSystem, mServerData, std::string());
     mServerShown = false;
@@ -179,12 +180,12 @@ bool MessageLines::timeOutServerMessage() {
 }
 
 void MessageLines::outputLocalKillMessage(const std::wstring& text) {
-    if (!(setup && setup->getDedicatedServer()))
+    if (!(mReach.host && mReach.host->getDedicatedServer()))
         show(mLocalKill, text);
 }
 
 void MessageLines::clearLocalKillMessage() {
-    if (!(setup && setup->getDedicatedServer()))
+    if (!(mReach.host && mReach.host->getDedicatedServer()))
         clear(mLocalKill);
 }
 

@@ -8,7 +8,7 @@
 #include "game/api/IGameClient.h"
 #include "game/api/IGameServer.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/LocalPlayer.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/menu/widgets/MenuPublisher.h"
@@ -72,13 +72,13 @@ int vehicleCategory(tal2::world::IObject* vehicle) {
     return t ? t->mVehicleCategory : -1;
 }
 
-bool ignoreText() { return gwMenu && gwMenu->getIgnoreRadioText(); }
-bool ignoreAudio() { return gwMenu && gwMenu->getIgnoreRadioAudio(); }
+bool ignoreText(GwMenu* root) { return root && root->getIgnoreRadioText(); }
+bool ignoreAudio(GwMenu* root) { return root && root->getIgnoreRadioAudio(); }
 
-void flash(GWPlayer& sender) {
+void flash(GwMenu* root, GWPlayer& sender) {
     if (&sender == localGamePlayer())
         return;
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = root ? root->getMapPictureNode() : nullptr)
         map->addPlayerToFlashList(sender.getId(), kFlashTime);
 }
 
@@ -117,7 +117,7 @@ bool Radio::registerMenuFunctions() {
 }
 
 void Radio::handleRadioInput(int key) {
-    if (menuPages && menuPages->isShowingLoadingText())
+    if (mReach.pages && mReach.pages->isShowingLoadingText())
         return;
     if (key < 1 || key > kKeys)
         return;
@@ -278,7 +278,7 @@ GWPlayer* Radio::showable(tal2::world::IPlayer* sender) const {
     GWPlayer* player = asGWPlayer(sender);
     if (!player || !player->getIsAlive() || NumberOfControlPoints == -1 || !aliveLocalPlayer())
         return nullptr;
-    if (gwMenu && gwMenu->isInIgnoreList(player->getId()))
+    if (mReach.root && mReach.root->isInIgnoreList(player->getId()))
         return nullptr;
     return player;
 }
@@ -308,13 +308,13 @@ void Radio::outputRadioMessage(tal2::world::IPlayer* sender, int message) {
             position = vehicle->getAbsolutePosition();
         line += tal2::locale.getWideLocale(info.textKey);
     }
-    const std::string square = gwMenu ? gwMenu->getCoordinate(position) : std::string();
+    const std::string square = mReach.root ? mReach.root->getCoordinate(position) : std::string();
     line = stringToWideString("[" + square + "] ") + line + L"!";
-    if (gwMenu && !ignoreText())
-        gwMenu->outputRadioMessage(line, player, player->getTeam());
-    flash(*player);
-    if (gwMenu && !ignoreAudio())
-        gwMenu->playRadio(sound);
+    if (mReach.root && !ignoreText(mReach.root))
+        mReach.root->outputRadioMessage(line, player, player->getTeam());
+    flash(mReach.root, *player);
+    if (mReach.root && !ignoreAudio(mReach.root))
+        mReach.root->playRadio(sound);
 }
 
 void Radio::outputLocalMessage(tal2::world::IPlayer* sender, int message) {
@@ -335,15 +335,15 @@ void Radio::outputLocalMessage(tal2::world::IPlayer* sender, int message) {
         else if (message == RMLocalNeedRepairs && kit == kEngineerKit)
             player->setCallForEngineer(true);
     }
-    if (player->getTeam() == local->getTeam() && gwMenu && !ignoreText())
-        gwMenu->outputRadioMessage(line, player, player->getTeam());
-    flash(*player);
+    if (player->getTeam() == local->getTeam() && mReach.root && !ignoreText(mReach.root))
+        mReach.root->outputRadioMessage(line, player, player->getTeam());
+    flash(mReach.root, *player);
     auto* soldier = tal2::world::objectOfKind<tal2::world::GWSoldier>(player->getDefaultVehicle(),
         tal2::world::CID_GWSoldierTemplate);
     if (!soldier)
         return;
     const auto voice = static_cast<tal2::world::SoldierVoice::RadioVoice>(info.sound);
-    if (!ignoreAudio())
+    if (!ignoreAudio(mReach.root))
         soldier->voice().playVoice(voice);
     if (player->getVehicle() == player->getDefaultVehicle())
         soldier->voice().speakLine(info.handSign, getLipSync(language, message));
@@ -376,11 +376,11 @@ void Radio::initControlPointCoordinates() {
         mControlPointIds.push_back(object->mId);
     }
     NumberOfControlPoints = static_cast<int>(mControlPointIds.size());
-    mListedLevel = setup ? setup->getCurrentLevel() : std::string();
+    mListedLevel = mReach.host ? mReach.host->getCurrentLevel() : std::string();
 }
 
 void Radio::relistIfLevelChanged() {
-    if (NumberOfControlPoints == -1 || !setup || setup->getCurrentLevel() == mListedLevel)
+    if (NumberOfControlPoints == -1 || !mReach.host || mReach.host->getCurrentLevel() == mListedLevel)
         return;
     NumberOfControlPoints = -1;
     mControlPointIds.clear();
@@ -400,7 +400,8 @@ void Radio::updateRadioKeys() {
     if (!m_keysChanged)
         return;
     for (int i = 0; i < kKeys; ++i) {
-        const std::wstring name = menuPages ? menuPages->getKeyStringFromIndex(kRadioKeyEntry + i) : std::wstring();
+        const std::wstring name =
+            mReach.pages ? mReach.pages->getKeyStringFromIndex(kRadioKeyEntry + i) : std::wstring();
         m_radioKeys[i] = set(*mSystem, m_radioKeyData[i], name);
     }
     m_keysChanged = false;

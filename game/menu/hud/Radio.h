@@ -6,6 +6,7 @@
 // table does not define chooses nothing. It also publishes the names of the listed control points and of the
 // keys bound to the radio keys.
 #include "game/api/IHudManager.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <string>
@@ -49,8 +50,9 @@ public:
     static constexpr int kControlPoints = 7;
     static constexpr int kKeys = 8;
 
-    // The spawn interface tells which kit the local player carries (a medic hears medic calls).
-    explicit Radio(SpawnInterface* spawn) : mSpawn(spawn) {}
+    // What it reaches of the front end; the spawn interface tells which kit the local player carries (a medic hears
+    // medic calls).
+    Radio(const HudReach& reach, SpawnInterface* spawn) : mReach(reach), mSpawn(spawn) {}
     // The HUD manager makes the radio before the spawn interface that is given it.
     void setSpawnInterface(SpawnInterface* spawn) { mSpawn = spawn; }
 
@@ -110,6 +112,7 @@ private:
     GWPlayer* showable(tal2::world::IPlayer* sender) const;
     void relistIfLevelChanged();
 
+    const HudReach& mReach;
     vyne::System* mSystem = nullptr;
     SpawnInterface* mSpawn;
     bool m_savedVisible = true;

@@ -3,7 +3,8 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "rend/api/IBinkTexture.h"
 #include "rend/api/ITexture.h"
@@ -35,7 +36,7 @@ std::string sampleRateFolder(int quality) { return quality == 0 ? "11kHz" : qual
 
 }  // namespace
 
-RootMenuSound::RootMenuSound(GwMenu& root) : mRoot(root) {}
+RootMenuSound::RootMenuSound(GwMenu& root, const menu::HudReach& reach) : mRoot(root), mReach(reach) {}
 
 RootMenuSound::~RootMenuSound() {
     for (auto& sound : mSounds) {
@@ -98,14 +99,14 @@ void RootMenuSound::build(SoundKind kind) {
 void RootMenuSound::initSound() {
     std::string language;
     int quality = 1;
-    if (menuPages) {
-        language = menuPages->getVoiceLanguage();
+    if (mReach.pages) {
+        language = mReach.pages->getVoiceLanguage();
         if (language.empty())
-            language = menuPages->getDefaultLanguage();
-        quality = menuPages->getSoundQuality();
+            language = mReach.pages->getDefaultLanguage();
+        quality = mReach.pages->getSoundQuality();
         if (quality < 0 || quality > 2)
             quality = 1;
-        menuPages->setSoundQuality(quality);
+        mReach.pages->setSoundQuality(quality);
     }
     addRunTimeDirectory("RTD", sampleRateFolder(quality));
     addRunTimeDirectory("Language", language);
@@ -124,7 +125,7 @@ tal2::SmartPtr<tal2::rend::IBinkTexture> RootMenuSound::loadMusic(const std::str
 }
 
 void RootMenuSound::initMusic() {
-    const std::string modPath = setup ? setup->getCurrentModPath() : std::string();
+    const std::string modPath = mReach.host ? mReach.host->getCurrentModPath() : std::string();
     for (int i = 0; i < 6; ++i)
         mMusic[kNamedPieces[i]] = loadMusic(modPath + mMusicNames[i]);
 }
@@ -134,14 +135,14 @@ tal2::rend::IBinkTexture* RootMenuSound::getMusic(MenuMusic music) const {
 }
 
 bool RootMenuSound::musicMaySound() {
-    mMoviesPlaying = setup && setup->hasMoviesToPlay();
-    if (!mMusicEnabled || !mSoundOptionsApplied || mMoviesPlaying || !menuPages)
+    mMoviesPlaying = mReach.host && mReach.host->hasMoviesToPlay();
+    if (!mMusicEnabled || !mSoundOptionsApplied || mMoviesPlaying || !mReach.pages)
         return false;
-    return !menuPages->getDisableSound() && menuPages->getMusicOnOff() && menuPages->getMusicVolume() != -1;
+    return !mReach.pages->getDisableSound() && mReach.pages->getMusicOnOff() && mReach.pages->getMusicVolume() != -1;
 }
 
 float RootMenuSound::musicVolume() {
-    const float volume = menuPages->getMusicVolume() / 100.0f * (menuPages->getMasterVolume() / 100.0f);
+    const float volume = mReach.pages->getMusicVolume() / 100.0f * (mReach.pages->getMasterVolume() / 100.0f);
     return volume == 0.0f ? 0.01f : volume;
 }
 
@@ -181,8 +182,8 @@ void RootMenuSound::updateMusic(float) {
 }
 
 std::string RootMenuSound::getSoundDirFromTeamSkin(const std::string& skin) {
-    const std::string fallback = menuPages ? menuPages->getDefaultLanguage() : std::string("UsEnglish");
-    if ((menuPages && menuPages->getLocalizedDialog()) || !tal2::world::objectTemplateManager)
+    const std::string fallback = mReach.pages ? mReach.pages->getDefaultLanguage() : std::string("UsEnglish");
+    if ((mReach.pages && mReach.pages->getLocalizedDialog()) || !tal2::world::objectTemplateManager)
         return fallback;
     auto* soldier = dynamic_cast<tal2::world::GWSoldierTemplate*>(
         tal2::world::objectTemplateManager->getTemplate(skin, tal2::world::CID_GWSoldierTemplate));
@@ -203,11 +204,11 @@ std::string RootMenuSound::teamSoundDir(IGWPlayer* player) {
 
 void RootMenuSound::checkLanguageSoundDir() {
     const std::optional<std::string> folder = localTeamSoundDir();
-    if (!folder || (menuPages && *folder == menuPages->getVoiceLanguage()))
+    if (!folder || (mReach.pages && *folder == mReach.pages->getVoiceLanguage()))
         return;
     addRunTimeDirectory("Language", *folder);
-    if (menuPages)
-        menuPages->setVoiceLanguage(*folder);
+    if (mReach.pages)
+        mReach.pages->setVoiceLanguage(*folder);
     for (SoundKind kind : {RadioSound, GamePlaySound, FlagGameSound}) {
         if (mSounds[kind])
             build(kind);

@@ -1,7 +1,8 @@
 #pragma once
 // The root menu's voice: the clicks of the menus, the loading screen and the HUD, the radio voices and the game
 // announcements from five sound objects, the menu music from seven movie files, and the voice language of the
-// sound scripts, kept in step with the local player's team. The root menu owns it and forwards to it.
+// sound scripts, kept in step with the local player's team. The root menu owns it and forwards to it; the sound
+// options and the mod come from what it reaches of the front end.
 #include "core/SmartPtr.h"
 #include "rend/api/IBinkTexture.h"
 
@@ -20,6 +21,7 @@ class GwMenu;
 class IGWPlayer;
 namespace menu {
 class MenuPublisher;
+struct HudReach;
 }
 
 enum MenuMusic : int { MMNone = 0, MMMenu, MMLoad, MMWin, MMCampaignLose, MMLose, MMDebriefing, MMBackground };
@@ -29,7 +31,7 @@ public:
     // The sound objects, in the order initSound builds them.
     enum SoundKind { MenuSound, RadioSound, GamePlaySound, FlagGameSound, HeartBeatSound, SoundKindCount };
 
-    explicit RootMenuSound(GwMenu& root);
+    RootMenuSound(GwMenu& root, const menu::HudReach& reach);
     ~RootMenuSound();
     RootMenuSound(const RootMenuSound&) = delete;
     RootMenuSound& operator=(const RootMenuSound&) = delete;
@@ -113,6 +115,7 @@ private:
     float musicVolume();
 
     GwMenu& mRoot;
+    const menu::HudReach& mReach;
     std::array<std::unique_ptr<tal2::world::ISoundObject>, SoundKindCount> mSounds;
     // By MenuMusic; entry 0 stays empty.
     std::array<tal2::SmartPtr<tal2::rend::IBinkTexture>, MMBackground + 1> mMusic;

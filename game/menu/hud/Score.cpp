@@ -34,14 +34,16 @@ constexpr int kTicketLowToolTip = 29;
 // Announcements of the game-play sound object.
 constexpr int kBlinkAnnouncement = 2, kTicketLowAnnouncement = 3;
 
-tal2::world::ISoundObject* scoreSound(RootMenuSound::SoundKind kind) {
-    return gwMenu ? gwMenu->getSoundObject(kind) : nullptr;
+tal2::world::ISoundObject* scoreSound(const HudReach& reach, RootMenuSound::SoundKind kind) {
+    return reach.root ? reach.root->getSoundObject(kind) : nullptr;
 }
 
-bool announce(int patch) { return playAnnouncement(RootMenuSound::GamePlaySound, patch); }
+bool announce(const HudReach& reach, int patch) {
+    return playAnnouncement(reach.root, RootMenuSound::GamePlaySound, patch);
+}
 
-void heartbeatSound(bool on, float volume = 0.0f) {
-    tal2::world::ISoundObject* beat = scoreSound(RootMenuSound::HeartBeatSound);
+void heartbeatSound(const HudReach& reach, bool on, float volume = 0.0f) {
+    tal2::world::ISoundObject* beat = scoreSound(reach, RootMenuSound::HeartBeatSound);
     if (!beat)
         return;
     if (!on) {
@@ -53,8 +55,8 @@ void heartbeatSound(bool on, float volume = 0.0f) {
     beat->setModifier(1, volume);
 }
 
-bool loadingOrMenuMode3() {
-    return (menuPages && menuPages->isShowingLoadingText()) || (gwMenu && gwMenu->getMenuMode() == 3);
+bool loadingOrMenuMode3(const HudReach& reach) {
+    return (reach.pages && reach.pages->isShowingLoadingText()) || (reach.root && reach.root->getMenuMode() == 3);
 }
 
 void setRadioGameMode(IRadioElement* radio, int mode) {
@@ -62,9 +64,9 @@ void setRadioGameMode(IRadioElement* radio, int mode) {
         radio->setRadioGameMode(mode);
 }
 
-void ticketText(int team, int value) {
-    if (gwMenu)
-        gwMenu->setTicketText(team, std::to_string(value));
+void ticketText(const HudReach& reach, int team, int value) {
+    if (reach.root)
+        reach.root->setTicketText(team, std::to_string(value));
 }
 
 int localTeam() {
@@ -115,20 +117,20 @@ void Score::outputScore() {
     case GPM_TDM:
         setRadioGameMode(mRadio, 1);
         m_showControlPoints = false;
-        ticketText(2, allied ? allied->roundScore : 0);
-        ticketText(1, axis ? axis->roundScore : 0);
+        ticketText(mReach, 2, allied ? allied->roundScore : 0);
+        ticketText(mReach, 1, axis ? axis->roundScore : 0);
         break;
     case GPM_CTF:
         setRadioGameMode(mRadio, 2);
         m_showControlPoints = false;
-        ticketText(2, allied ? allied->round[tal2::world::TeamScore::Captures] : 0);
-        ticketText(1, axis ? axis->round[tal2::world::TeamScore::Captures] : 0);
+        ticketText(mReach, 2, allied ? allied->round[tal2::world::TeamScore::Captures] : 0);
+        ticketText(mReach, 1, axis ? axis->round[tal2::world::TeamScore::Captures] : 0);
         break;
     case GPM_CQ:
     case GPM_COOP:
     case GPM_OBJECTIVEMODE:
         m_showControlPoints = true;
-        setRadioGameMode(mRadio, mode == GPM_COOP || (gwMenu && !gwMenu->isMultiplayerGame()) ? 3 : 1);
+        setRadioGameMode(mRadio, mode == GPM_COOP || (mReach.root && !mReach.root->isMultiplayerGame()) ? 3 : 1);
         ticketsOf(2);
         ticketsOf(1);
         outputControlPoints();
@@ -138,7 +140,7 @@ void Score::outputScore() {
     }
     if (mScoreboard)
         mScoreboard->setRoundsWon(axis ? axis->wins : 0, allied ? allied->wins : 0);
-    IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr;
+    IMenuMapNode* map = mReach.root ? mReach.root->getMapPictureNode() : nullptr;
     if (map && map->getFullscreen()) {
         m_showControlPoints = false;
         m_showMapCoordinates = false;
@@ -150,7 +152,7 @@ void Score::outputScore() {
 void Score::ticketsOf(int team) {
     tal2::world::TeamScore* record = tal2::world::scoreManager->getTeamScore(static_cast<unsigned int>(team));
     const int tickets = std::max(record ? record->tickets : 0, 0);
-    ticketText(team, tickets);
+    ticketText(mReach, team, tickets);
     if (localTeam() == team && game)
         checkTicketLow(static_cast<float>(tickets),
             static_cast<float>(game->getNumberOfTickets(static_cast<unsigned int>(team))));
@@ -176,27 +178,27 @@ void Score::outputControlPoints() {
 }
 
 void Score::checkTicketLow(float tickets, float startTickets) {
-    if (loadingOrMenuMode3()) {
-        heartbeatSound(false);
+    if (loadingOrMenuMode3(mReach)) {
+        heartbeatSound(mReach, false);
         return;
     }
     if (!game || game->getGameStatus() != GSPlaying)
         return;
     if (game->getGamePlayMode() == GPM_OBJECTIVEMODE) {
         if (tickets <= 10)
-            heartbeatSound(true, 1.0f - 0.1f * tickets);
+            heartbeatSound(mReach, true, 1.0f - 0.1f * tickets);
         else
-            heartbeatSound(false);
+            heartbeatSound(mReach, false);
         return;
     }
     const float ratio = tickets / startTickets;
     if (ratio > 0.05 && ratio <= 0.2) {
-        if (!m_lowTicketSoundPlayed && announce(kTicketLowAnnouncement))
+        if (!m_lowTicketSoundPlayed && announce(mReach, kTicketLowAnnouncement))
             m_lowTicketSoundPlayed = true;
-        heartbeatSound(false);
+        heartbeatSound(mReach, false);
     } else if (ratio <= 0.05) {
         if (ratio <= 0) {
-            heartbeatSound(false);
+            heartbeatSound(mReach, false);
             setAlliedTicketBlink(false);
             setAxisTicketBlink(false);
             return;
@@ -206,18 +208,18 @@ void Score::checkTicketLow(float tickets, float startTickets) {
                              : ratio >= 0.02 ? 0.7f
                              : ratio >= 0.01 ? 0.8f
                                              : 1.0f;
-        heartbeatSound(true, volume);
+        heartbeatSound(mReach, true, volume);
     } else {
         m_lowTicketSoundPlayed = false;
-        heartbeatSound(false);
+        heartbeatSound(mReach, false);
     }
-    if (mToolTips && menuPages && menuPages->getToolTip() && ratio < 0.2)
+    if (mToolTips && mReach.pages && mReach.pages->getToolTip() && ratio < 0.2)
         mToolTips->enableToolTip(kTicketLowToolTip, "TOOLTIP_TICKETLOW", 15, false, 0, 2, true);
 }
 
 void Score::setTicketBlink(int team, bool on) {
     bool& shown = team == 2 ? m_showAlliedTicketBlink : m_showAxisTicketBlink;
-    if (loadingOrMenuMode3()) {
+    if (loadingOrMenuMode3(mReach)) {
         shown = false;
         return;
     }
@@ -230,7 +232,7 @@ void Score::setTicketBlink(int team, bool on) {
         return;
     if (!on)
         m_blinkSoundPlayed = false;
-    else if (!m_blinkSoundPlayed && announce(kBlinkAnnouncement))
+    else if (!m_blinkSoundPlayed && announce(mReach, kBlinkAnnouncement))
         m_blinkSoundPlayed = true;
 }
 

@@ -4,6 +4,7 @@
 // mode, tells the radio the mode's menu set, counts the control points each team holds and warns the local
 // player when his team's tickets run low: a tool tip, one announcement and a heartbeat that grows louder.
 #include "game/menu/widgets/IMenuObject.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <string>
 
@@ -24,10 +25,10 @@ class Score : public IMenuObject {
 public:
     static constexpr int kControlPointSlots = 7;
 
-    // The tool tips, the score board it passes the rounds won to and the radio it gives the game mode; any may be
-    // null.
-    Score(ToolTipManager* toolTips, Scoreboard* scoreboard, IRadioElement* radio)
-        : mToolTips(toolTips), mScoreboard(scoreboard), mRadio(radio) {}
+    // What it reaches of the front end, the tool tips, the score board it passes the rounds won to and the radio it
+    // gives the game mode; any of the last three may be null.
+    Score(const HudReach& reach, ToolTipManager* toolTips, Scoreboard* scoreboard, IRadioElement* radio)
+        : mReach(reach), mToolTips(toolTips), mScoreboard(scoreboard), mRadio(radio) {}
 
     void init(vyne::System* system) override { m_system = system; }
     bool registerMenuData() override;
@@ -72,6 +73,7 @@ private:
     void outputControlPoints();
     void ticketsOf(int team);
 
+    const HudReach& mReach;
     ToolTipManager* mToolTips;
     Scoreboard* mScoreboard;
     IRadioElement* mRadio;

@@ -110,8 +110,7 @@ void Scoreboard::paintScoreboard(tal2::fx::IFont*) {
         reserveRows(*list->data, playerManager->getNrOfPlayerInTeam(list->team));
     }
     pass.endOfRound = m_gameStatusEndGame && !m_refresh;
-    pass.debriefing =
-        hudManager && hudManager->getDebriefingMenu() && hudManager->getDebriefingMenu()->getDebriefingState() > 0;
+    pass.debriefing = mHud.getDebriefingMenu() && mHud.getDebriefingMenu()->getDebriefingState() > 0;
     pass.tagged = taggedPlayerId();
     if (pass.endOfRound)
         for (tal2::world::IPlayer* player : sorted)
@@ -154,12 +153,12 @@ void Scoreboard::paintScoreboard(tal2::fx::IFont*) {
     m_alliedPingTotal = m_alliedPlayerTotal > 0 ? pass.allied.pingSum / m_alliedPlayerTotal : 0;
     m_axisPingTotal = m_axisPlayerTotal > 0 ? pass.axis.pingSum / m_axisPlayerTotal : 0;
     if (levelManager && levelManager->getCurrentLevel()) {
-        setServerName(menuPages ? menuPages->getCreateGameServerName() : std::string());
-        setIp(menuPages ? menuPages->getCreateGameHostIp() : std::string());
+        setServerName(mReach.pages ? mReach.pages->getCreateGameServerName() : std::string());
+        setIp(mReach.pages ? mReach.pages->getCreateGameHostIp() : std::string());
         setMapName(levelManager->getCurrentLevel()->getName());
     }
-    if (getMousePointerEnabled() && menuPages)
-        menuPages->setMenuMouse();
+    if (getMousePointerEnabled() && mReach.pages)
+        mReach.pages->setMenuMouse();
     updateActions(pass.selectedSeen);
     m_refresh = false;
 }
@@ -179,7 +178,7 @@ void Scoreboard::writeRow(PaintPass& pass, GWPlayer& player, bool local) {
         colour = player.getTeam() == 2 ? kLocalAllied : kLocalOther;
     const int id = player.getId();
     const bool selected = m_spawnScoreBoard && id == m_selectedPlayerId && player.getTeam() == m_selectedTeam;
-    IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr;
+    IMenuMapNode* map = mReach.root ? mReach.root->getMapPictureNode() : nullptr;
     if (map && map->isInBuddyList(id))
         colour = kBuddy;
 
@@ -207,7 +206,7 @@ void Scoreboard::writeRow(PaintPass& pass, GWPlayer& player, bool local) {
     writeText(data, 4, row, std::to_string(player.getKills()), colour);
     writeText(data, 5, row, std::to_string(player.getDeaths()), colour);
     writeText(data, 6, row, std::to_string(player.getPing()), colour);
-    const bool numbered = !bot && gwMenu && gwMenu->isMultiplayerGame();
+    const bool numbered = !bot && mReach.root && mReach.root->isMultiplayerGame();
     writeText(data, 7, row, numbered ? "<" + std::to_string(id) + ">" : std::string(), numbered ? colour : kWhite);
     for (int column = 8; column <= 10; ++column)
         writeText(data, column, row, std::string(), kWhite);

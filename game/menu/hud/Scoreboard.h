@@ -5,6 +5,7 @@
 // The root menu paints it every frame while it shows; the HUD manager shows it and hands it the kick votes.
 #include "game/api/IHudManager.h"
 #include "game/menu/widgets/IMenuObject.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,8 @@ public:
     // Player ids the row table keeps; others take the next free row.
     static constexpr int kRowTableSize = 256;
 
-    Scoreboard();
+    // What it reaches of the front end, and the HUD it belongs to (its debriefing and vote feedback).
+    Scoreboard(const HudReach& reach, IHudManager& hud);
 
     void init(vyne::System* system) override { m_system = system; }
     bool registerMenuData() override;
@@ -100,6 +102,8 @@ private:
     void updateActions(bool selectedSeen);
     void setWide(vyne::WstringData* data, std::wstring& mirror, const std::wstring& text);
 
+    const HudReach& mReach;
+    IHudManager& mHud;
     vyne::System* m_system = nullptr;
     bool m_scoreBoard = false;
     int m_axisRoundWon = 0, m_alliedRoundWon = 0;

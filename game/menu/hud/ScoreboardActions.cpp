@@ -34,16 +34,16 @@ IGameNetworked* networkedGame() {
     return game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
 }
 
-IVoteFeedback* voteFeedback() { return hudManager ? hudManager->getVoteFeedback() : nullptr; }
+IVoteFeedback* voteFeedback(IHudManager& hud) { return hud.getVoteFeedback(); }
 
-void serverMessage(const std::string& text) {
-    if (gwMenu)
-        gwMenu->outputServerMessage(text);
+void serverMessage(const HudReach& reach, const std::string& text) {
+    if (reach.root)
+        reach.root->outputServerMessage(text);
 }
 
 }  // namespace
 
-Scoreboard::Scoreboard() = default;
+Scoreboard::Scoreboard(const HudReach& reach, IHudManager& hud) : mReach(reach), mHud(hud) {}
 
 bool Scoreboard::registerMenuData() {
     using vyne::BoolRefData;
@@ -221,7 +221,7 @@ bool Scoreboard::banPlayer() { return getMousePointerEnabled(); }
 bool Scoreboard::addBuddy() {
     if (!getMousePointerEnabled())
         return false;
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = mReach.root ? mReach.root->getMapPictureNode() : nullptr)
         map->addPlayerToBuddyList(m_selectedPlayerId);
     return true;
 }
@@ -229,7 +229,7 @@ bool Scoreboard::addBuddy() {
 bool Scoreboard::dropBuddy() {
     if (!getMousePointerEnabled())
         return false;
-    if (IMenuMapNode* map = gwMenu ? gwMenu->getMapPictureNode() : nullptr)
+    if (IMenuMapNode* map = mReach.root ? mReach.root->getMapPictureNode() : nullptr)
         map->removePlayerFromBuddyList(m_selectedPlayerId);
     return true;
 }
@@ -261,12 +261,12 @@ void Scoreboard::processVoteKickEvent(const VoteStruct& vote) {
     tal2::world::IPlayer* local =
         tal2::world::playerManager ? tal2::world::playerManager->getLocalHumanPlayer() : nullptr;
     const bool localCaster = local && local->getId() == vote.voterId;
-    IVoteFeedback* feedback = voteFeedback();
+    IVoteFeedback* feedback = voteFeedback(mHud);
     // The target is the vote's choice; the cast and needed counts its first count and needed votes.
     const int target = vote.choice, cast = vote.firstCount, needed = vote.neededVotes;
     switch (vote.voteState) {
     case 0:
-        serverMessage(
+        serverMessage(mReach,
             voteText("New %s issued. Vote Cast On Player %d. (%d cast of %d needed)", title, target, cast, needed));
         setKickVoteActiveMsg(tal2::locale.getWideLocale("VOTEMSG_KICK_PROGRESS"));
         feedbackId = localCaster ? -1
@@ -274,7 +274,7 @@ void Scoreboard::processVoteKickEvent(const VoteStruct& vote) {
                                  : -1;
         break;
     case 3:
-        serverMessage(voteText("Vote Cast On Player %d. (%d cast of %d needed)", target, cast, needed));
+        serverMessage(mReach, voteText("Vote Cast On Player %d. (%d cast of %d needed)", target, cast, needed));
         if (feedback) {
             feedback->updateVote(feedbackId, target, cast, needed);
             if (localCaster)
@@ -282,13 +282,13 @@ void Scoreboard::processVoteKickEvent(const VoteStruct& vote) {
         }
         break;
     case 1:
-        serverMessage(voteText("%s was non-conclusive. %d more vote(s) needed.", title, needed));
+        serverMessage(mReach, voteText("%s was non-conclusive. %d more vote(s) needed.", title, needed));
         setKickVoteActiveMsg(tal2::locale.getWideLocale("VOTEMSG_KICK_NONCONCLUSIVE"));
         if (feedback)
             feedback->endVote(feedbackId);
         break;
     case 2: {
-        serverMessage(voteText("%s Result %d Players voted to kick player #%d", title, cast, target));
+        serverMessage(mReach, voteText("%s Result %d Players voted to kick player #%d", title, cast, target));
         const std::wstring success = tal2::locale.getWideLocale("VOTEMSG_KICK_SUCCESS");
         setKickVoteActiveMsg(feedback ? feedback->replaceTokenString(success, L"#PLAYERNAME#",
                                             stringToWideString(std::to_string(target)))

@@ -28,8 +28,9 @@ bool isCountedItem(const HudItemTemplateIds& ids, int templateId) {
 }
 }  // namespace
 
-Soldier::Soldier(SoldierAmmo* soldierAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover)
-    : mSoldierAmmo(soldierAmmo), mCrossHair(crossHair), mOverHeatRecover(overHeatRecover) {}
+Soldier::Soldier(const HudReach& reach, SoldierAmmo* soldierAmmo, CrossHair* crossHair,
+    OverHeatRecover* overHeatRecover)
+    : mReach(reach), mSoldierAmmo(soldierAmmo), mCrossHair(crossHair), mOverHeatRecover(overHeatRecover) {}
 
 bool Soldier::registerMenuData() {
     MenuPublisher publish(*mSystem);
@@ -75,7 +76,7 @@ void Soldier::showItem(tal2::world::GWSoldier& soldier, tal2::world::IObject* it
     }
     mSoldierAmmo->setSoldierAmmoData(arms->getFireArmsTemplate());
     mCrossHair->setCrossHairData(arms->getFireArmsTemplate());
-    const HudItemTemplateIds ids = gwMenu ? gwMenu->getHudItemTemplateIds() : HudItemTemplateIds();
+    const HudItemTemplateIds ids = mReach.root ? mReach.root->getHudItemTemplateIds() : HudItemTemplateIds();
     const int templateId = item->getTemplate()->getId();
     if (isCountedItem(ids, templateId)) {
         mOverHeatRecover->hide();

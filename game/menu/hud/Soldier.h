@@ -4,6 +4,7 @@
 // his hands holds. The per-frame HUD update shows it, gives it pose, pictures and hit points, and updates it
 // with the player's soldier.
 #include "game/menu/hud/Ammo.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <string>
 
@@ -19,7 +20,8 @@ class OverHeatRecover;
 
 class Soldier : public HudVariables {
 public:
-    Soldier(SoldierAmmo* soldierAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover);
+    // What it reaches of the front end (the root's HUD item ids), and its ammunition, crosshair and recover displays.
+    Soldier(const HudReach& reach, SoldierAmmo* soldierAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover);
 
     bool registerMenuData() override;
     void show() override { mShowSoldierIcon = true; }
@@ -47,6 +49,7 @@ private:
     void showItem(tal2::world::GWSoldier& soldier, tal2::world::IObject* item);
     void showKitPartHeat(tal2::world::GWSoldier& soldier);
 
+    const HudReach& mReach;
     SoldierAmmo* mSoldierAmmo;
     CrossHair* mCrossHair;
     OverHeatRecover* mOverHeatRecover;

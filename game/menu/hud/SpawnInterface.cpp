@@ -12,7 +12,7 @@
 #include "game/api/IGameClient.h"
 #include "game/api/IGameServer.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/Radio.h"
 #include "game/menu/hud/LocalPlayer.h"
 #include "game/menu/hud/ToolTipManager.h"
@@ -44,30 +44,31 @@ constexpr int kTeamKitKey = 256;
 // The map must have grown past this part of full screen before the screen's own parts show.
 constexpr float kGrownBlend = 0.8f;
 
-void holdOffInput() {
-    if (setup)
-        setup->setPlayerInputHoldOff(kInputHoldOff);
+void holdOffInput(const HudReach& reach) {
+    if (reach.host)
+        reach.host->setPlayerInputHoldOff(kInputHoldOff);
 }
 
-IMenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
+IMenuMapNode* mapNode(const HudReach& reach) { return reach.root ? reach.root->getMapPictureNode() : nullptr; }
 
-bool playOk() { return gwMenu ? gwMenu->playMenuOk() : true; }
+bool playOk(const HudReach& reach) { return reach.root ? reach.root->playMenuOk() : true; }
 
 template <class Interface>
 Interface* gameAs() {
     return game ? static_cast<Interface*>(game->queryInterface(Interface::IID)) : nullptr;
 }
 
-void setChatShown(bool shown) {
-    if (gwMenu)
-        gwMenu->setMenuSwitch("ShowIngameChat", shown);
+void setChatShown(const HudReach& reach, bool shown) {
+    if (reach.root)
+        reach.root->setMenuSwitch("ShowIngameChat", shown);
 }
 
 }  // namespace
 
-SpawnInterface::SpawnInterface(IHudManager& hud, IHudElement* weapon, IHudElement* vehicle, IHudElement* soldier,
-    Radio* radio, ToolTipManager* toolTips)
-    : mHud(hud), mWeapon(weapon), mVehicle(vehicle), mSoldier(soldier), mRadio(radio), mToolTips(toolTips) {}
+SpawnInterface::SpawnInterface(const HudReach& reach, IHudManager& hud, IHudElement* weapon, IHudElement* vehicle,
+    IHudElement* soldier, Radio* radio, ToolTipManager* toolTips)
+    : mReach(reach), mHud(hud), mWeapon(weapon), mVehicle(vehicle), mSoldier(soldier), mRadio(radio),
+      mToolTips(toolTips) {}
 
 bool SpawnInterface::registerMenuData() {
     using vyne::BoolRefData;
@@ -116,9 +117,9 @@ bool SpawnInterface::registerMenuFunctions() {
     return true;
 }
 
-bool SpawnInterface::onKitMouseOver() { return gwMenu ? gwMenu->playHudMouseOver() : true; }
-bool SpawnInterface::onKitSelect() { return gwMenu ? gwMenu->playHudSelectKit() : true; }
-bool SpawnInterface::onSpawnButtonMouseOver() { return gwMenu ? gwMenu->playMenuHighLight() : true; }
+bool SpawnInterface::onKitMouseOver() { return mReach.root ? mReach.root->playHudMouseOver() : true; }
+bool SpawnInterface::onKitSelect() { return mReach.root ? mReach.root->playHudSelectKit() : true; }
+bool SpawnInterface::onSpawnButtonMouseOver() { return mReach.root ? mReach.root->playMenuHighLight() : true; }
 
 void SpawnInterface::activateSpawnMenu(bool open) {
     if (open == m_active)
@@ -130,8 +131,8 @@ void SpawnInterface::activateSpawnMenu(bool open) {
     if (open) {
         if (vehicle)
             vehicle->saveShowVehicleIcon();
-        if (menuPages)
-            menuPages->setSavedRadioToolTip(menuPages->getRadioToolTip());
+        if (mReach.pages)
+            mReach.pages->setSavedRadioToolTip(mReach.pages->getRadioToolTip());
         if (mToolTips)
             mToolTips->setShowRadioToolTip(false);
         mHud.setShowMapVote(0, 0);
@@ -139,8 +140,8 @@ void SpawnInterface::activateSpawnMenu(bool open) {
     } else {
         if (vehicle)
             vehicle->restoreShowVehicleIcon();
-        if (mToolTips && menuPages)
-            mToolTips->setShowRadioToolTip(menuPages->getSavedRadioToolTip());
+        if (mToolTips && mReach.pages)
+            mToolTips->setShowRadioToolTip(mReach.pages->getSavedRadioToolTip());
     }
     if (mRadio)
         mRadio->activateSpawnMenu(open);
@@ -163,26 +164,26 @@ void SpawnInterface::closedUpdate() {
         if (mSoldier)
             mSoldier->show();
     }
-    setChatShown(true);
+    setChatShown(mReach, true);
 }
 
 void SpawnInterface::openUpdate() {
-    IMenuMapNode* map = mapNode();
+    IMenuMapNode* map = mapNode(mReach);
     if (map && map->getFullscreenBlend() <= kGrownBlend) {
-        setChatShown(true);
+        setChatShown(mReach, true);
         return;
     }
-    if (menuPages)
-        menuPages->setMenuMouse();
+    if (mReach.pages)
+        mReach.pages->setMenuMouse();
     GWPlayer* player = localGamePlayer();
     if (player)
         ShowKit = player->getTeam();
-    ShowChangeTeam = !(gwMenu && (gwMenu->startingCampaign() || gwMenu->startingSkirmish()));
+    ShowChangeTeam = !(mReach.root && (mReach.root->startingCampaign() || mReach.root->startingSkirmish()));
     if (mWeapon)
         mWeapon->hide();
     if (mSoldier)
         mSoldier->hide();
-    setChatShown(false);
+    setChatShown(mReach, false);
     if (mRadio)
         mRadio->hide();
     countKits();
@@ -235,7 +236,7 @@ void SpawnInterface::updateSpawnText(GWPlayer& player, float frameTime) {
     const bool selected = player.getSpawnGroup() != 0 && m_chosenSpawnGroup != 0;
     setSpawnText(
         tal2::locale.getWideLocale(selected ? "RESPAWN_SPAWN_POINT_SELECTED" : "RESPAWN_SPAWN_POINT_NOT_SELECTED"));
-    IMenuMapNode* map = mapNode();
+    IMenuMapNode* map = mapNode(mReach);
     IGWSpawnPointManager* spawnPoints = getGWSpawnPointManager();
     GWSpawnGroup* group = map && spawnPoints ? spawnPoints->getSpawnGroup(map->getChosenSpawnPoint()) : nullptr;
     if (group && group->team != player.getTeam() && !ShowLostSpawnPoint && !m_closedByPlayer) {
@@ -255,8 +256,8 @@ void SpawnInterface::updateSpawnText(GWPlayer& player, float frameTime) {
 bool SpawnInterface::stepKit(int step) {
     if (!ShowChangeKit)
         return true;
-    if (gwMenu)
-        gwMenu->playHudToggleItem();
+    if (mReach.root)
+        mReach.root->playHudToggleItem();
     SelectedKit = (SelectedKit + step) % kKits;
     if (SelectedKit == GameKit)
         SelectedKit = (SelectedKit + step) % kKits;
@@ -271,8 +272,8 @@ bool SpawnInterface::changeKit() {
         game->changeKit(player, kit);
     else if (IGameServer* server = gameAs<IGameServer>())
         server->changeKit(player, kit);
-    if (gwMenu)
-        gwMenu->playHudSelectKit();
+    if (mReach.root)
+        mReach.root->playHudSelectKit();
     return true;
 }
 
@@ -306,51 +307,51 @@ bool SpawnInterface::changeTeam() {
     if (IGameNetworked* networked = gameAs<IGameNetworked>()) {
         networked->setTeam(NewTeam);
         m_chosenSpawnGroup = 0;
-        if (IMenuMapNode* map = mapNode())
+        if (IMenuMapNode* map = mapNode(mReach))
             map->clearChosenSpawnPoint();
     }
     return true;
 }
 
 bool SpawnInterface::doneSpawnInterface() {
-    playOk();
+    playOk(mReach);
     m_closedByPlayer = false;
     activateSpawnMenu(false);
     GWPlayer* player = localGamePlayer();
     if (player && !player->getIsAlive())
         respawn();
-    holdOffInput();
+    holdOffInput(mReach);
     m_reopenAfterMessage = false;
     return true;
 }
 
 bool SpawnInterface::closeSpawnInterface() {
-    playOk();
+    playOk(mReach);
     m_closedByPlayer = true;
     activateSpawnMenu(false);
-    holdOffInput();
+    holdOffInput(mReach);
     m_respawnTimerRunning = false;
     m_reopenAfterMessage = false;
     return true;
 }
 
 bool SpawnInterface::respawn() {
-    IMenuMapNode* map = mapNode();
+    IMenuMapNode* map = mapNode(mReach);
     return map && map->respawn();
 }
 
 bool SpawnInterface::suicide() {
     if (IGameNetworked* networked = gameAs<IGameNetworked>())
         networked->suicide(-1);
-    playOk();
+    playOk(mReach);
     return true;
 }
 
 bool SpawnInterface::scoreboardSpawnInterface() {
-    playOk();
+    playOk(mReach);
     m_closedByPlayer = false;
     activateSpawnMenu(false);
-    holdOffInput();
+    holdOffInput(mReach);
     mHud.spawnScoreBoard(true);
     mHud.refreshScoreboard();
     m_reopenAfterMessage = false;
@@ -360,19 +361,19 @@ bool SpawnInterface::scoreboardSpawnInterface() {
 bool SpawnInterface::doneSpawnScoreboard() {
     if (!mHud.getScoreboardMousePointerEnabled())
         return false;
-    playOk();
+    playOk(mReach);
     if (mHud.getSpawnScoreBoard()) {
         mHud.setShowScoreboard(0, 0);
         activateSpawnMenu(true);
     } else {
         mHud.setShowScoreboard(1, 3);
-        holdOffInput();
+        holdOffInput(mReach);
     }
     return true;
 }
 
 bool SpawnInterface::mapVoteInterface() {
-    playOk();
+    playOk(mReach);
     if (mHud.getSpawnScoreBoard()) {
         mHud.setShowScoreboard(0, 0);
         mHud.setShowMapVote(2, 1);
@@ -386,20 +387,21 @@ bool SpawnInterface::mapVoteInterface() {
 bool SpawnInterface::doneMapVoteInterface() {
     if (!mHud.getMapVoteMousePointerEnabled())
         return false;
-    playOk();
+    playOk(mReach);
     if (mHud.getSpawnMapVote()) {
         mHud.setShowMapVote(0, 0);
         if (!mHud.getScoreboardIngame())
             mHud.setShowScoreboard(0, 1);
     } else {
         mHud.setShowMapVote(1, 3);
-        holdOffInput();
+        holdOffInput(mReach);
     }
     return true;
 }
 
 bool SpawnInterface::shouldNotRenderWhenSpawnMenu() {
-    return m_active && menuPages && !menuPages->getRenderWhenSpawnMenu() && gwMenu && gwMenu->isInGame();
+    return m_active && mReach.pages && !mReach.pages->getRenderWhenSpawnMenu() && mReach.root &&
+           mReach.root->isInGame();
 }
 
 }  // namespace quor::gw::menu

@@ -4,6 +4,7 @@
 // published variables and calls its functions from its buttons; the map node owns the map, the chosen spawn
 // group and the respawn request itself. Kits are 0 scout, 1 assault, 2 anti-tank, 3 medic, 4 engineer.
 #include "game/api/IHudManager.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/widgets/IMenuObject.h"
 
 #include <string>
@@ -29,8 +30,8 @@ public:
     // The HUD it belongs to (its score board and map vote, its vehicle display), the sibling displays it shows and
     // hides (the weapon, vehicle and soldier displays and the radio) and the tool tips whose radio tip it holds
     // back; any of the last five may be null.
-    SpawnInterface(IHudManager& hud, IHudElement* weapon, IHudElement* vehicle, IHudElement* soldier, Radio* radio,
-        ToolTipManager* toolTips);
+    SpawnInterface(const HudReach& reach, IHudManager& hud, IHudElement* weapon, IHudElement* vehicle,
+        IHudElement* soldier, Radio* radio, ToolTipManager* toolTips);
 
     void init(vyne::System* system) override { mSystem = system; }
     bool registerMenuData() override;
@@ -108,6 +109,7 @@ private:
     void updateKitNames();
 
     vyne::System* mSystem = nullptr;
+    const HudReach& mReach;
     IHudManager& mHud;
     IHudElement* mWeapon;
     IHudElement* mVehicle;

@@ -1,7 +1,7 @@
 #include "game/menu/hud/Submarine.h"
 
 #include "core/Matrix4.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "geom/api/ITerrain.h"
 #include "menu/RefData.h"
@@ -58,8 +58,8 @@ bool Submarine::registerMenuFunctions() {
 }
 
 bool Submarine::showDepthHudDone() {
-    if (setup)
-        setup->setFullscreenMap(true);
+    if (mHost)
+        mHost->setFullscreenMap(true);
     return true;
 }
 
@@ -107,8 +107,8 @@ void Submarine::updateSubmarineData(tal2::world::IPlayerObject* vehicle, const t
         ShowDepthHud = true;
     } else if (ShowDepthHud && m_depthHudDepth - depth > kDepthHudRise) {
         ShowDepthHud = false;
-        if (setup)
-            setup->setFullscreenMap(false);
+        if (mHost)
+            mHost->setFullscreenMap(false);
     }
 
     const float wantedLimit = 0.75f * static_cast<float>(MaximumDepth);

@@ -2,7 +2,7 @@
 // The submarine's HUD element: the bow's dive angle, the view's bearing relative to the bow, the depths (the
 // boat's, its rating, the water's and the one its floating part is trimmed for), the oxygen, and whether the
 // periscope and the depth display are up. The vehicle display owns it and updates it every frame the local
-// player sits at a submarine position.
+// player sits at a submarine position. The map goes full screen through the application's host (null: none).
 #include "core/Vector.h"
 #include "game/menu/hud/HudVariables.h"
 
@@ -12,8 +12,12 @@ class IPlayerObject;
 
 namespace quor::gw::menu {
 
+class FrontEndHost;
+
 class Submarine : public HudVariables {
 public:
+    explicit Submarine(FrontEndHost* host) : mHost(host) {}
+
     bool registerMenuData() override;
     bool registerMenuFunctions() override;
     void show() override { ShowSubmarine = true; }
@@ -28,6 +32,7 @@ public:
     bool getShowDepthHud() const { return ShowDepthHud; }
 
 private:
+    FrontEndHost* mHost;
     bool ShowSubmarine = false;
     bool ShowPeriscope = false;
     float DiveAngle = 0.0f;

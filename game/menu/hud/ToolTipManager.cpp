@@ -17,9 +17,11 @@ namespace {
 
 std::wstring localised(const std::string& key) { return tal2::locale.getWideLocale(key); }
 
-bool toolTipsOn() { return menuPages && menuPages->getToolTip(); }
+bool toolTipsOn(const HudReach& reach) { return reach.pages && reach.pages->getToolTip(); }
 
-std::wstring toolTipKeyName() { return menuPages ? menuPages->getToolTipKey() : std::wstring(); }
+std::wstring toolTipKeyName(const HudReach& reach) {
+    return reach.pages ? reach.pages->getToolTipKey() : std::wstring();
+}
 
 }  // namespace
 
@@ -61,7 +63,7 @@ ToolTip* ToolTipManager::findToolTip(ToolTipIndex index) const {
     return nullptr;
 }
 
-std::wstring ToolTipManager::keyLine(const char* key) const { return toolTipKeyName() + L": " + localised(key); }
+std::wstring ToolTipManager::keyLine(const char* key) const { return toolTipKeyName(mReach) + L": " + localised(key); }
 
 void ToolTipManager::enableToolTip(ToolTipIndex index, const std::string& key, float time, bool small, int keyCount,
     ToolTipPrio prio, bool once) {
@@ -72,12 +74,12 @@ void ToolTipManager::enableToolTip(ToolTipIndex index, const std::string& key, f
     }
     if (record->m_once && !record->m_unseen)
         return;
-    if (!toolTipsOn())
+    if (!toolTipsOn(mReach))
         return;
     if (mShowToolTip && !(record->m_index != mToolTipIndex && mCurrent && record->m_prio >= mCurrent->m_prio))
         return;
-    if (gwMenu)
-        gwMenu->addToolTipCount();
+    if (mReach.root)
+        mReach.root->addToolTipCount();
     mCurrent = record;
     record->m_unseen = false;
     mToolTipIndex = index;
@@ -109,7 +111,7 @@ void ToolTipManager::addToolTip(ToolTipIndex index, const std::string& key, floa
 }
 
 void ToolTipManager::disableToolTip(ToolTipIndex index) {
-    if (!toolTipsOn() || !mShowToolTip || mToolTipIndex != index)
+    if (!toolTipsOn(mReach) || !mShowToolTip || mToolTipIndex != index)
         return;
     mShowToolTip = false;
     mToolTipTime = 0.0f;
@@ -123,7 +125,8 @@ void ToolTipManager::enableToolTipText(const std::wstring& state, const std::wst
 }
 
 void ToolTipManager::addToolTipKeyString(ToolTipIndex index, int position, int controlsEntry) {
-    addToolTipKeyString(index, position, menuPages ? menuPages->getKeyStringFromIndex(controlsEntry) : std::wstring());
+    addToolTipKeyString(index, position,
+        mReach.pages ? mReach.pages->getKeyStringFromIndex(controlsEntry) : std::wstring());
 }
 
 void ToolTipManager::addToolTipKeyString(ToolTipIndex index, int position, const std::wstring& text) {

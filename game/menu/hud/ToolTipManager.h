@@ -6,6 +6,7 @@
 // its time.
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/HudVariables.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <deque>
 #include <memory>
@@ -51,6 +52,9 @@ class ToolTipManager : public HudVariables, public IToolTipManager {
 public:
     static constexpr int kKeyLines = 10;
 
+    // What it reaches of the front end: the pages' tool-tip switch and key names, the root's tip count.
+    explicit ToolTipManager(const HudReach& reach) : mReach(reach) {}
+
     bool registerMenuData() override;
 
     // Shows the tool tip unless it was shown once already, the "ToolTip" option is off, or one of higher
@@ -92,6 +96,7 @@ private:
     // The tool-tip key's name, ": " and the localised key.
     std::wstring keyLine(const char* key) const;
 
+    const HudReach& mReach;
     bool mShowToolTip = false;
     bool mShowRadioToolTip = false;
     ToolTipIndex mToolTipIndex = -1;

@@ -3,7 +3,7 @@
 
 #include "game/api/GwMenu.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/CrossHair.h"
 #include "game/menu/hud/LocalPlayer.h"
 #include "game/menu/hud/OverHeatRecover.h"
@@ -64,20 +64,15 @@ std::string vehicleControlMap(int category) {
     }
 }
 
-bool vehicleToolTipsOn() { return menuPages && menuPages->getToolTip(); }
+bool vehicleToolTipsOn(const HudReach& reach) { return reach.pages && reach.pages->getToolTip(); }
 
 }  // namespace
 
-Vehicle::Vehicle(VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover, Score* score,
-    ToolTipManager* toolTips)
-    : mVehicleAmmo(vehicleAmmo),
-      mCrossHair(crossHair),
-      mOverHeatRecover(overHeatRecover),
-      mScore(score),
-      mToolTips(toolTips),
-      mReloadBar(std::make_unique<ReloadBar>()),
-      mDirectionBar(std::make_unique<DirectionBar>()),
-      mSubmarine(std::make_unique<Submarine>()) {}
+Vehicle::Vehicle(const HudReach& reach, VehicleAmmo* vehicleAmmo, CrossHair* crossHair,
+    OverHeatRecover* overHeatRecover, Score* score, ToolTipManager* toolTips)
+    : mReach(reach), mVehicleAmmo(vehicleAmmo), mCrossHair(crossHair), mOverHeatRecover(overHeatRecover), mScore(score),
+      mToolTips(toolTips), mReloadBar(std::make_unique<ReloadBar>()), mDirectionBar(std::make_unique<DirectionBar>()),
+      mSubmarine(std::make_unique<Submarine>(reach.host)) {}
 
 Vehicle::~Vehicle() = default;
 
@@ -139,9 +134,9 @@ void Vehicle::disable() {
     mReloadBar->hide();
     if (mWeapon)
         mWeapon->show();
-    if (gwMenu) {
-        gwMenu->clearTimers();
-        if (IMenuMapNode* map = gwMenu->getMapPictureNode())
+    if (mReach.root) {
+        mReach.root->clearTimers();
+        if (IMenuMapNode* map = mReach.root->getMapPictureNode())
             map->setSonarSweepAngle(0.0f);
     }
     mDirectionBar->hide();
@@ -183,9 +178,9 @@ void Vehicle::enterVehicle(tal2::world::IObject* vehicle, bool local) {
             mVehicleAmmo->setSecondaryAmmoIcon(t->mSecondaryAmmoIcon);
             mCrossHair->setCrossHairType(t->mCrossHairType);
             mCrossHair->setCrossHairIcon(t->mCrossHairIcon);
-            if (player && setup)
-                setup->setPlayerControlMap(vehicleControlMap(t->mVehicleCategory), player->getId());
-            if (vehicleToolTipsOn())
+            if (player && mReach.host)
+                mReach.host->setPlayerControlMap(vehicleControlMap(t->mVehicleCategory), player->getId());
+            if (vehicleToolTipsOn(mReach))
                 enableVehicleTooltip(t->mToolTipType);
         }
     }
@@ -200,10 +195,10 @@ void Vehicle::exitVehicle(tal2::world::IObject* vehicle, bool local) {
         return;
     }
     disable();
-    if (tal2::world::IPlayer* player = vehicleLocalPlayer(); player && setup)
-        setup->setPlayerControlMap("defaultPlayerInputControlMap", player->getId());
+    if (tal2::world::IPlayer* player = vehicleLocalPlayer(); player && mReach.host)
+        mReach.host->setPlayerControlMap("defaultPlayerInputControlMap", player->getId());
     const tal2::world::PlayerControlObjectTemplate* t = vehicleTemplate(vehicle);
-    if (vehicleToolTipsOn() && t && mToolTips)
+    if (vehicleToolTipsOn(mReach) && t && mToolTips)
         mToolTips->disableToolTip(ToolTipManager::getToolTipIndex(t->mToolTipType));
 }
 

@@ -8,6 +8,7 @@
 #include "core/Vector.h"
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/Ammo.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <array>
 #include <memory>
@@ -41,10 +42,10 @@ public:
     static constexpr int kSeats = 10;
     static constexpr int kPlayerLines = 7;
 
-    // Its ammunition, crosshair and recover displays, and the score (its parachute) and tool tips of the HUD it
-    // belongs to; the last two may be null.
-    Vehicle(VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover, Score* score,
-        ToolTipManager* toolTips);
+    // What it reaches of the front end, its ammunition, crosshair and recover displays, and the score (its
+    // parachute) and tool tips of the HUD it belongs to; the last two may be null.
+    Vehicle(const HudReach& reach, VehicleAmmo* vehicleAmmo, CrossHair* crossHair, OverHeatRecover* overHeatRecover,
+        Score* score, ToolTipManager* toolTips);
     ~Vehicle() override;
     Vehicle(const Vehicle&) = delete;
     Vehicle& operator=(const Vehicle&) = delete;
@@ -105,6 +106,7 @@ private:
     static float pauseFraction(float timeToFire, float timeBetweenShots);
     void setReloadBar(float fraction, int slot);
 
+    const HudReach& mReach;
     VehicleAmmo* mVehicleAmmo;
     CrossHair* mCrossHair;
     OverHeatRecover* mOverHeatRecover;

@@ -5,7 +5,7 @@
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGameNetworked.h"
 #include "game/api/IMenuPages.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/MapVoteInterface.h"
 #include "game/menu/widgets/MenuPublisher.h"
 #include "game/menu/widgets/MenuVariables.h"
@@ -40,8 +40,8 @@ std::string shortModeWord(int mode) {
     }
 }
 
-std::wstring voteKeyName(const char* control) {
-    return menuPages ? menuPages->getKeyStringFromControl(control) : std::wstring();
+std::wstring voteKeyName(const HudReach& reach, const char* control) {
+    return reach.pages ? reach.pages->getKeyStringFromControl(control) : std::wstring();
 }
 
 IGameNetworked* feedbackGame() {
@@ -144,8 +144,8 @@ void VoteFeedback::generateMsg(const ActiveVote& vote) {
         text += L"(" + widened(mModeWord) + L", " + widened(mModName.substr(0, 15)) + L") ";
     text += L"[" + decimal(vote.cast) + L" " + feedbackText("VOTE_CAST") + L" / " + decimal(vote.needed) + L" " +
             feedbackText("VOTE_NEEDED") + L"]\n\n";
-    text += feedbackText("VOTE_YES") + L"(" + voteKeyName("c_PIVoteYes") + L")  ";
-    text += feedbackText("VOTE_NO") + L"(" + voteKeyName("c_PIVoteNo") + L")  ";
+    text += feedbackText("VOTE_YES") + L"(" + voteKeyName(mReach, "c_PIVoteYes") + L")  ";
+    text += feedbackText("VOTE_NO") + L"(" + voteKeyName(mReach, "c_PIVoteNo") + L")  ";
     text += feedbackText("VOTE_TIME_LEFT") + L" (" + decimal(seconds) + L")";
     setVoteMsg(text);
 }
@@ -175,7 +175,7 @@ std::wstring VoteFeedback::replaceTokenString(const std::wstring& text, const st
 }
 
 bool VoteFeedback::setMapItems(int index) {
-    const std::vector<MapListEntry>* list = setup ? &setup->getMapList() : nullptr;
+    const std::vector<MapListEntry>* list = mReach.host ? &mReach.host->getMapList() : nullptr;
     if (!list || static_cast<unsigned int>(index) >= list->size()) {
         mMapName.clear();
         mModeWord.clear();

@@ -6,6 +6,7 @@
 #include "game/api/IHudManager.h"
 #include "game/menu/hud/PublishedText.h"
 #include "game/menu/widgets/IMenuObject.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <list>
 #include <memory>
@@ -27,6 +28,9 @@ struct ActiveVote {
 
 class VoteFeedback : public IMenuObject, public IVoteFeedback {
 public:
+    // What it reaches of the front end: the pages' key names and the application's map list.
+    explicit VoteFeedback(const HudReach& reach) : mReach(reach) {}
+
     void init(vyne::System* system) override { mSystem = system; }
     bool registerMenuData() override;
     bool registerMenuFunctions() override { return true; }
@@ -63,6 +67,7 @@ private:
     std::list<std::unique_ptr<ActiveVote>>::iterator findId(int id);
     int nextId() { return ++mIdCounter; }
 
+    const HudReach& mReach;
     vyne::System* mSystem = nullptr;
     bool mShown = false;
     std::list<std::unique_ptr<ActiveVote>> mVotes;

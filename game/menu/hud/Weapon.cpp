@@ -1,7 +1,7 @@
 #include "game/menu/hud/Weapon.h"
 
 #include "game/api/GwMenu.h"
-#include "game/api/ISetup.h"
+#include "game/menu/api/FrontEndHost.h"
 #include "game/menu/hud/CrossHair.h"
 #include "game/menu/hud/LocalPlayer.h"
 #include "game/menu/widgets/MenuPublisher.h"
@@ -49,8 +49,8 @@ void Weapon::beginCycling() {
         mTimeOut = kCyclingTimeOut;
     }
     mElapsed = 0.0f;
-    if (gwMenu)
-        gwMenu->playHudToggleItem();
+    if (mReach.root)
+        mReach.root->playHudToggleItem();
 }
 
 void Weapon::nextItem() {
@@ -81,10 +81,10 @@ void Weapon::selectItem(int item) {
         mTimeOut = kPickedTimeOut;
     }
     mCrossHair.setScopeIndex(0);
-    if (setup)
-        setup->setItemSelection(item);
-    if (gwMenu)
-        gwMenu->playHudSelectItem();
+    if (mReach.host)
+        mReach.host->setItemSelection(item);
+    if (mReach.root)
+        mReach.root->playHudSelectItem();
 }
 
 void Weapon::stopSelectingItem() {
@@ -92,8 +92,8 @@ void Weapon::stopSelectingItem() {
         return;
     mSelecting = false;
     mPickedByKey = false;
-    if (setup)
-        setup->setItemSelectionEnded();
+    if (mReach.host)
+        mReach.host->setItemSelectionEnded();
 }
 
 void Weapon::updateWeaponIcons(const std::vector<std::string>& icons) {

@@ -5,6 +5,7 @@
 // The root menu puts it in the slot of the game's weapon element (hudWeaponElement).
 #include "game/api/IHudWeaponElement.h"
 #include "game/menu/hud/Ammo.h"
+#include "game/menu/hud/HudReach.h"
 
 #include <array>
 #include <string>
@@ -18,9 +19,10 @@ class Weapon : public HudVariables, public IHudWeaponElement {
 public:
     static constexpr int kMaxItems = 10;
 
-    // The vehicle's ammunition display, drawn again when an item is picked, and the crosshair, whose scope a
-    // picked item leaves.
-    Weapon(VehicleAmmo& vehicleAmmo, CrossHair& crossHair) : mVehicleAmmo(vehicleAmmo), mCrossHair(crossHair) {}
+    // What it reaches of the front end, the vehicle's ammunition display, drawn again when an item is picked, and
+    // the crosshair, whose scope a picked item leaves.
+    Weapon(const HudReach& reach, VehicleAmmo& vehicleAmmo, CrossHair& crossHair)
+        : mReach(reach), mVehicleAmmo(vehicleAmmo), mCrossHair(crossHair) {}
     Weapon(const Weapon&) = delete;
     Weapon& operator=(const Weapon&) = delete;
 
@@ -49,6 +51,7 @@ public:
     const std::string& getIcon(int index) const { return mIcons[index].text; }
 
 private:
+    const HudReach& mReach;
     VehicleAmmo& mVehicleAmmo;
     CrossHair& mCrossHair;
 

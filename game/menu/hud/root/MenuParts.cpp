@@ -8,9 +8,11 @@ namespace quor::gw {
 MenuParts::MenuParts(vyne::System& system, GwMenu& root, menu::FrontEndHost* host,
     std::function<void(const std::string&)> openUrl, std::function<void(unsigned int)> sleepMs,
     std::string splashscreenUrl)
-    : host(host), sound(root), lines(system, root, sound, ignore), chat(system, root, lines, ignore),
-      frame(system, root, hud, lines, sound), frontEnd(system, root, frame, sound, ignore), cameraChoice(root, frame),
-      cameraKeys(root, cameraChoice, hud), exits(host, std::move(openUrl), std::move(sleepMs), std::move(splashscreenUrl)),
+    : host(host), reach{&root, host, nullptr, nullptr, &hud}, sound(root, reach),
+      lines(system, root, reach, sound, ignore), chat(system, root, reach, lines, ignore), hud(reach),
+      frame(system, root, reach, hud, lines, sound), frontEnd(system, root, reach, frame, sound, ignore),
+      cameraChoice(root, frame), cameraKeys(root, cameraChoice, hud),
+      exits(host, std::move(openUrl), std::move(sleepMs), std::move(splashscreenUrl)),
       data(system, {frame, lines, chat, sound, frontEnd, cameraKeys, exits}), settings(host) {}
 
 MenuParts::~MenuParts() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // MenuParts: the root menu's parts, owned by the root and given each other as constructor arguments, in the
-// order each is made after those it uses: the voice, the ignore list, the message lines and the chat line, the
-// HUD manager with its elements, the HUD's frame, the front end, the scout cameras, the ways out, the published
+// order each is made after those it uses: the record of what the HUD's parts reach (the root fills in the menu
+// manager's part once it is made), the voice, the ignore list, the message lines and the chat line, the HUD
+// manager with its elements, the HUD's frame, the front end, the scout cameras, the ways out, the published
 // table and the HUD settings. The menu manager with its pages, the lobby and the level list follow in the
 // root's start-up, after the menu system's init and the HUD's registration (the pages are the program's or a
 // test's makers' and the lobby is made by a service, so those three are held through their pointers).
@@ -12,6 +13,7 @@
 #include "game/menu/hud/FrontEndDriver.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudManager.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/MessageLines.h"
 #include "game/menu/hud/RootMenuData.h"
@@ -39,6 +41,9 @@ struct MenuParts {
 
     // What the parts below are given of the application.
     menu::FrontEndHost* const host;
+    // What the HUD's parts reach of the front end: the root, the host and the HUD manager from here, the menu manager
+    // and its page answers while the root's start-up has made the manager.
+    menu::HudReach reach;
     RootMenuSound sound;
     IgnoreList ignore;
     MessageLines lines;

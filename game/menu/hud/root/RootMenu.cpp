@@ -78,6 +78,8 @@ void RootMenu::construct() {
     mParts.hud.registerMenuFunctions();
     mParts.menus = std::make_unique<menu::MenuManager>(mServices.pages, menu::PageParts{mParts.host, this, &mParts.hud});
     mMenuSlots.emplace(*mParts.menus);
+    mParts.reach.pages = &mParts.menus->getPageAnswers();
+    mParts.reach.menus = mParts.menus.get();
     mParts.menus->init(mSystem.get());
     mParts.menus->registerMenuData();
     mParts.menus->registerMenuFunctions();
@@ -99,6 +101,8 @@ RootMenu::~RootMenu() {
     if (menu::CreateGameMenu* createGame = mParts.menus ? mParts.menus->getCreateGame() : nullptr)
         createGame->stopHost();
     mMenuSlots.reset();
+    mParts.reach.pages = nullptr;
+    mParts.reach.menus = nullptr;
     mParts.menus.reset();
     mParts.levels.reset();
     mLobbySlot.reset();
@@ -146,7 +150,7 @@ bool RootMenu::createMapNode() {
         mParts.frame.setOutsideText(text, seconds);
     };
     links.playSoundOutsideWorld = [this] { mParts.sound.playSoundOutsideWorld(); };
-    auto* map = new MenuMapNode(*mSystem, *this, std::move(links));
+    auto* map = new MenuMapNode(*mSystem, *this, mParts.reach, std::move(links));
     mMapNode = MapNode{map, map};
     mOwnsMapNode = true;
     return true;

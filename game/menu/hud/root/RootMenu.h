@@ -90,6 +90,7 @@ public:
     tal2::menu::Tal2System& system() { return *mSystem; }
     menu::MenuManager& menus() { return *mParts.menus; }
     menu::HudManager& hud() { return mParts.hud; }
+    menu::HudReach& hudReach() { return mParts.reach; }
     HudFrame& frame() { return mParts.frame; }
     FrontEndDriver& frontEnd() { return mParts.frontEnd; }
     RootMenuData& data() { return mParts.data; }

@@ -30,7 +30,9 @@ protected:
     quor::tal2::SmartPtr<FakePlayerManager> manager{new FakePlayerManager()};
     ScopedSlot<quor::tal2::world::IPlayerManager*> playersSlot{quor::tal2::world::playerManager, manager.get()};
     quor::vyne::System system{800.0f, 600.0f};
-    quor::gw::MenuMapNode map{system, menu, {}};
+    // The map reaches no pages, host or HUD here.
+    const quor::gw::menu::HudReach reach;
+    quor::gw::MenuMapNode map{system, menu, reach, {}};
 };
 
 TEST_F(BuddyCommands, RefuseBotsTwiceAndStrangersAndDropWhoLeft) {

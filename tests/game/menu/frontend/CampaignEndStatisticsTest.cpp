@@ -54,7 +54,7 @@ protected:
         return all;
     }
 
-    gw::menu::DebriefingMenu debriefing{hud};
+    gw::menu::DebriefingMenu debriefing{reach, hud};
     gw::menu::SingleplayerMenu single{gw::menu::PageReach{{nullptr, &menu, &hud}, nullptr}};
     tarvos::test::ScopedSlot<gw::ICampaignSettings*> campaignSlot{gw::campaignSettings, &single.campaign()};
     GWPlayer* local = nullptr;

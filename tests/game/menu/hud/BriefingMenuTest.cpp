@@ -22,7 +22,7 @@ protected:
     std::string gameType() { return text("InfoMenu/InfoMenuGameType"); }
     std::string objectives() { return text("InfoMenu/InfoMenuObjectives"); }
 
-    gw::menu::BriefingMenu page{hud};
+    gw::menu::BriefingMenu page{reach, hud};
 };
 
 TEST_F(Briefing, TheRulesLinesFollowTheGameBeingStarted) {

@@ -91,7 +91,7 @@ protected:
             [](const std::string& line) { return line.rfind("menu.playMusic", 0) == 0; }));
     }
 
-    gw::menu::DebriefingMenu page{hud};
+    gw::menu::DebriefingMenu page{reach, hud};
     GWPlayer* local = nullptr;
 };
 

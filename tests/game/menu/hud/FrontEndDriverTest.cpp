@@ -37,7 +37,7 @@ protected:
     tarvos::test::FakeSoundDevice soundDevice{soundLog};
     ScopedSlot<gw::ISoundManager*> soundSlot{gw::soundManager, &soundDevice};
     GwEditData edits[gw::FrontEndDriver::EditBoxCount];
-    gw::FrontEndDriver driver{system, root, hudFrame, voice, ignore};
+    gw::FrontEndDriver driver{system, root, reach, hudFrame, voice, ignore};
 };
 
 TEST_F(FrontEndDriverTest, APageNumberOpensItsPageAndStartsTheCountdown) {

@@ -67,11 +67,11 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::FakeSoundObject gamePlaySound{log}, flagSound{log};
     tarvos::test::FakePerformanceTemplate gamePlayTemplate, flagTemplate;
     tarvos::test::FakePerformance gamePlayPerformance{log}, flagPerformance{log};
-    gw::menu::GamePlay page;
+    gw::menu::HudReach reach{&menu};
+    gw::menu::GamePlay page{reach};
     gw::GWPlayer* local = nullptr;
 };
 

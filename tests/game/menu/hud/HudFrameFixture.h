@@ -3,6 +3,7 @@
 // sounds and the real map node, and the root menu, the option pages, the load menu, the setup and the volume groups faked:
 // Pat (team 1) is the local player in a soldier of his own, Kim (team 2) another.
 #include "game/api/GameStatus.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/DebriefingMenu.h"
 #include "game/menu/hud/HudFrame.h"
 #include "game/menu/hud/HudManager.h"
@@ -43,6 +44,7 @@ protected:
         root.mapNode = &map;
         root.startingGame = 2;
         setupFake.log = &log;
+        reach.hud = hud.get();
         hud->init(&system);
         hud->registerMenuData();
         hud->registerMenuFunctions();
@@ -79,7 +81,8 @@ protected:
 
     // A fresh HUD in the slots.
     void remakeHud() {
-        hud = std::make_unique<gw::menu::HudManager>();
+        hud = std::make_unique<gw::menu::HudManager>(reach);
+        reach.hud = hud.get();
         hudSlot.set(hud.get());
         pageSlot.set(hud.get());
         weaponSlot.set(hud->getWeapon());
@@ -87,7 +90,6 @@ protected:
 
     CallLog log;
     tarvos::test::FakeGwMenu root;
-    gw::MenuMapNode map{system, root, {}};
     tarvos::test::FakeMenuPages pages{log};
     tarvos::test::FakeSetup setupFake;
     tarvos::test::FakeMenuManager menus;
@@ -97,15 +99,18 @@ protected:
     ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setupFake};
     ScopedSlot<tal2::menu::IMenuManager*> menusSlot{tal2::menu::menuManager, &menus};
     ScopedSlot<gw::IGroupVolumeManager*> volumesSlot{gw::groupVolumeManager, &volumes};
-    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>();
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host, &pages, &menus};
+    gw::MenuMapNode map{system, root, reach, {}};
+    std::unique_ptr<gw::menu::HudManager> hud = std::make_unique<gw::menu::HudManager>(reach);
     // What the root menu puts in the slots of its HUD.
     ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, hud.get()};
     ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, hud.get()};
     ScopedSlot<gw::IHudWeaponElement*> weaponSlot{gw::hudWeaponElement, hud->getWeapon()};
     gw::IgnoreList ignore;
-    gw::RootMenuSound voice{root};
-    gw::MessageLines lines{system, root, voice, ignore};
-    gw::HudFrame hudFrame{system, root, *hud, lines, voice};
+    gw::RootMenuSound voice{root, reach};
+    gw::MessageLines lines{system, root, reach, voice, ignore};
+    gw::HudFrame hudFrame{system, root, reach, *hud, lines, voice};
     gw::GWPlayer* pat = nullptr;
     gw::GWPlayer* kim = nullptr;
 };

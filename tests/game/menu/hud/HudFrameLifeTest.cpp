@@ -98,7 +98,7 @@ TEST_F(HudFrameTest, TheSpawnTipsAndTheHealthBarOfTheKit) {
         auto* soldier = dynamic_cast<tal2::world::GWSoldier*>(pat->getDefaultVehicle());
         ASSERT_NE(soldier, nullptr);
         soldier->pickupKit(dynamic_cast<tal2::world::IPlayerObject*>(world.object(pack, pack + "_object")));
-        gw::HudFrame fresh{system, root, *hud, lines, voice};
+        gw::HudFrame fresh{system, root, reach, *hud, lines, voice};
         fresh.updateHud(0.1f, 1, pat, tal2::Vec3(0, 0, 1));
         EXPECT_EQ(spawn().GameKit, c.kit);
         EXPECT_EQ(queued(), c.tips);

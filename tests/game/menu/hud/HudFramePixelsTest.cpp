@@ -58,12 +58,13 @@ protected:
     // The HUD published into the pixels' system and the page over its variables loaded.
     bool start() {
         System& s = pixels->system();
-        hud = std::make_unique<gw::menu::HudManager>();
+        hud = std::make_unique<gw::menu::HudManager>(reach);
         hud->init(&s);
         hud->registerMenuData();
         hud->registerMenuFunctions();
-        lines.emplace(s, root, voice, ignore);
-        hudFrame.emplace(s, root, *hud, *lines, voice);
+        reach.hud = hud.get();
+        lines.emplace(s, root, reach, voice, ignore);
+        hudFrame.emplace(s, root, reach, *hud, *lines, voice);
         pixels->picture("bar.tga", Color32(255, 255, 255, 255));
         s.registerData(new FloatData(1, "One"), "Hud");
         const HudPage::Colour back{0.1f, 0.3f, 0.5f, 1};
@@ -94,13 +95,14 @@ protected:
     tarvos::test::CallLog& log = fakes.log;
     tarvos::test::FakeGwMenu& root = fakes.root;
     tarvos::test::FakeMenuPages& pages = fakes.pages;
+    gw::menu::HudReach& reach = fakes.reach;
     tal2::world::DamageEffectMap effects;
     tal2::SmartPtr<tarvos::test::FakeArmor> armor{new tarvos::test::FakeArmor(effects, log)};
     std::optional<tarvos::test::MenuPixels> pixels;
     HudPage page;
     std::unique_ptr<gw::menu::HudManager> hud;
     gw::IgnoreList ignore;
-    gw::RootMenuSound voice{root};
+    gw::RootMenuSound voice{root, reach};
     std::optional<gw::MessageLines> lines;
     std::optional<gw::HudFrame> hudFrame;
     gw::GWPlayer* pat = nullptr;

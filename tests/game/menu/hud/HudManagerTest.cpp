@@ -38,17 +38,16 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu root;
-    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
-    std::unique_ptr<HudManager> hud = std::make_unique<HudManager>();
+    gw::menu::HudReach reach{&root, nullptr, &pages};
+    std::unique_ptr<HudManager> hud = std::make_unique<HudManager>(reach);
 };
 
 TEST_F(HudManagerTest, TheManagerAndItsElementsFillNoSlot) {
     const tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, nullptr};
     const tarvos::test::ScopedSlot<gw::IGamePlayPage*> pageSlot{gw::gamePlayPage, nullptr};
     const tarvos::test::ScopedSlot<gw::IHudWeaponElement*> weaponSlot{gw::hudWeaponElement, nullptr};
-    auto alone = std::make_unique<HudManager>();
+    auto alone = std::make_unique<HudManager>(reach);
     EXPECT_EQ(gw::hudManager, nullptr);
     EXPECT_EQ(gw::gamePlayPage, nullptr);
     EXPECT_EQ(gw::hudWeaponElement, nullptr);
@@ -139,7 +138,7 @@ TEST_F(HudManagerTest, TheKeysTheSpawnScreenAndTheRoundsEndSwitchThePages) {
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        hud = std::make_unique<HudManager>();
+        hud = std::make_unique<HudManager>(reach);
         hud->init(&system);
         root.multiplayer = !c.singlePlayer;
         hud->getSpawnInterface()->activateSpawnMenu(true);

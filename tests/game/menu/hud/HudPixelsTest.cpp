@@ -110,18 +110,17 @@ protected:
 
     tarvos::test::HudWorld world;
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::CallLog log;
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     std::optional<tarvos::test::MenuPixels> pixels;
     HudPage page;
     gw::menu::Ammo ammo;
     gw::menu::SoldierAmmo soldierAmmo{&ammo};
     gw::menu::CrossHair crossHair;
     gw::menu::OverHeatRecover overHeat;
-    gw::menu::Soldier soldierHud{&soldierAmmo, &crossHair, &overHeat};
-    gw::menu::ToolTipManager tips;
+    gw::menu::HudReach reach{&menu, nullptr, &pages};
+    gw::menu::Soldier soldierHud{reach, &soldierAmmo, &crossHair, &overHeat};
+    gw::menu::ToolTipManager tips{reach};
     tal2::world::GWSoldier* soldier = nullptr;
     FireArms* rifle = nullptr;
 };

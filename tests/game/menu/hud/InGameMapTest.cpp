@@ -21,7 +21,7 @@ protected:
         mapPath = classCast<Node>(pixels->system().findNamedObject("MapPath"));
         if (!mapPath)
             return false;
-        map.emplace(pixels->system(), root, gw::MapNodeLinks{});
+        map.emplace(pixels->system(), root, published->reach, gw::MapNodeLinks{});
         map->setNextNode(0, mapPath->nextNode(0));
         mapPath->setNextNode(0, &*map);
         root.mapNode = &*map;

@@ -99,7 +99,8 @@ public:
 
 // The HUD manager and the root's table over the pixels' system, published in the game's order.
 struct PublishedHud : InGameRootActions, RootMenuTable {
-    PublishedHud(System& menus, tarvos::test::FakeGwMenu& menuRoot) : RootMenuTable(menus, menuRoot, *this) {
+    PublishedHud(System& menus, tarvos::test::FakeGwMenu& menuRoot, const gw::menu::HudReach& hudReach)
+        : RootMenuTable(menus, menuRoot, *this, hudReach) {
         hud->init(&system);
         hud->registerMenuData();
         hud->registerMenuFunctions();
@@ -142,7 +143,7 @@ protected:
                 pixels->file("menu/" + name, builtFile(entry.path()));
             }
         }
-        published.emplace(pixels->system(), root);
+        published.emplace(pixels->system(), root, fakes.reach);
     }
 
     bool load() {

@@ -13,7 +13,7 @@ class InGameSpawnClick : public in_game::InGameMenu {
 protected:
     // The map node in the tree, as the root's first in-game paint puts it.
     void spliceMap() {
-        auto* map = new gw::MenuMapNode(pixels->system(), root, gw::MapNodeLinks());
+        auto* map = new gw::MenuMapNode(pixels->system(), root, published->reach, gw::MapNodeLinks());
         Node* path = classCast<Node>(pixels->system().findNamedObject("MapPath"));
         ASSERT_NE(path, nullptr);
         map->setNextNode(0, path->nextNode(0));

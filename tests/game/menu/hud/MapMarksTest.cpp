@@ -91,7 +91,7 @@ protected:
 
     std::vector<gw::ScoutCameraEntry> placed;
     gw::ScoutCameraChoice cameras{root, hudFrame, [this] { return placed; }};
-    std::unique_ptr<gw::MenuMapNode> node = std::make_unique<gw::MenuMapNode>(system, root, links());
+    std::unique_ptr<gw::MenuMapNode> node = std::make_unique<gw::MenuMapNode>(system, root, reach, links());
 };
 
 TEST_F(MapMarksTest, MedicCallsShowOnlyToAMedicAndExpireAfterTwentyFiveSeconds) {

@@ -69,6 +69,8 @@ protected:
 
     SpawnHud spawnHud{log, spawn};
     tarvos::test::ScopedSlot<gw::IHudManager*> spawnHudSlot{gw::hudManager, &spawnHud};
+    // The map reaches the root and the faked HUD.
+    gw::menu::HudReach reach{&root, nullptr, nullptr, nullptr, &spawnHud};
     SpawnGame spawnGame{log};
     tarvos::test::ScopedSlot<gw::IGame*> spawnGameSlot{gw::game, &spawnGame};
     std::string profile = "Sam";
@@ -84,7 +86,7 @@ protected:
         made.playSoundOutsideWorld = [this] { log.push_back("frame.playSoundOutsideWorld"); };
         return made;
     }
-    std::unique_ptr<gw::MenuMapNode> node = std::make_unique<gw::MenuMapNode>(system, root, links());
+    std::unique_ptr<gw::MenuMapNode> node = std::make_unique<gw::MenuMapNode>(system, root, reach, links());
 
 private:
     int mPointStandIn = 0;

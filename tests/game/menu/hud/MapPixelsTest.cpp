@@ -51,7 +51,7 @@ protected:
         }));
         for (const char* clear : {"Minimap/minimap_icon_ring_32x32.tga", "Minimap/minimap_icon_soldier_16x16.tga"})
             pixels->file(std::string("Menu/Texture/") + clear, tga(4, [](int, int) { return Color32(0, 0, 0, 0); }));
-        map.emplace(pixels->system(), root, links());
+        map.emplace(pixels->system(), root, reach, links());
         root.mapNode = &*map;
         map->setLocalPlayerId(static_cast<unsigned int>(pat->getId()));
         map->setPicture("quadrants.tga");

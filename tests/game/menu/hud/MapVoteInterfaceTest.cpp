@@ -55,8 +55,8 @@ protected:
     }
     void pointer() { page.setPointerFlags(false, true); }
 
-    gw::menu::VoteFeedback feedback;
-    MapVoteInterface page{&feedback};
+    gw::menu::VoteFeedback feedback{reach};
+    MapVoteInterface page{reach, &feedback};
     std::array<signed char, MapVoteInterface::kVoteCounts> counts{};
 };
 
@@ -183,7 +183,7 @@ TEST_F(MapVoteTest, TheFunctionsNeedAPointerFlag) {
 }
 
 TEST_F(MapVoteTest, WithoutItsListThePageRegistersNothingMoreAndSaysNoSilently) {
-    MapVoteInterface other{&feedback};
+    MapVoteInterface other{reach, &feedback};
     other.init(&system);
     testing::internal::CaptureStderr();
     {

@@ -111,9 +111,8 @@ protected:
     CallLog log;
     tarvos::test::FakeGwMenu root;
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     FakeRootActions actions;
-    RootMenuTable parts{system, root, actions};
+    RootMenuTable parts{system, root, actions, {&root, nullptr, &pages}};
     gw::menu::HudManager* hud = parts.hud.get();
     gw::MessageLines& lines = parts.lines;
     gw::ChatLine& chat = parts.chat;

@@ -1,9 +1,10 @@
 #pragma once
 // The root menu's sound, message-line and chat parts over one in-memory menu system, wired to each other as the
-// root menu wires them, with the services they reach in scoped slots: the main console, the application, the
-// option pages, the sound engine, the menu manager, a client game and two players (Pat of team 1, the local
-// player, and Kim of team 2). The root's own data the lines read ("AxisTicketFlag", "AlliedTicketFlag") are
-// published first.
+// root menu wires them, the root's record giving them the application, the option pages and the menu manager, and
+// the other services they reach in scoped slots: the main console, the sound engine, a client game and two players
+// (Pat of team 1, the local player, and Kim of team 2). The root's own data the lines read ("AxisTicketFlag",
+// "AlliedTicketFlag") are published first.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/ChatLine.h"
 #include "game/menu/hud/IgnoreList.h"
 #include "game/menu/hud/MessageLines.h"
@@ -69,16 +70,13 @@ protected:
     FakeConsole console;
     ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
     FakeSetup setupFake;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
     CallLog pagesLog;
     FakeMenuPages pages{pagesLog};
-    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
     CallLog soundLog;
     FakeSound sound{soundLog};
     ScopedSlot<quor::gw::ISoundEngine*> engineSlot{quor::gw::soundEngine, &sound};
     ScopedSlot<quor::tal2::world::ISoundObjectManager*> objectsSlot{quor::tal2::world::soundObjectManager, &sound};
     FakeMenuManager menus;
-    ScopedSlot<quor::tal2::menu::IMenuManager*> menusSlot{quor::tal2::menu::menuManager, &menus};
     quor::tal2::SmartPtr<FakeGame> game{new FakeGame(log)};
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, nullptr};
     TeamPlayer local{"Pat", 3, 1};
@@ -90,10 +88,13 @@ protected:
     CallLog rootLog;
     FakeMapNode map;
     FakeGwMenu root;
-    quor::gw::RootMenuSound voice{root};
+    // The same fakes as the root's parts reach them.
+    quor::gw::SetupFrontEndHost host{setupFake};
+    quor::gw::menu::HudReach reach{&root, &host, &pages, &menus};
+    quor::gw::RootMenuSound voice{root, reach};
     quor::gw::IgnoreList ignore;
-    quor::gw::MessageLines lines{system, root, voice, ignore};
-    quor::gw::ChatLine chat{system, root, lines, ignore};
+    quor::gw::MessageLines lines{system, root, reach, voice, ignore};
+    quor::gw::ChatLine chat{system, root, reach, lines, ignore};
     quor::vyne::GwListBoxData* list = nullptr;
     quor::vyne::StringData* chatBox = nullptr;
 };

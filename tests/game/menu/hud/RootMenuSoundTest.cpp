@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/app/client/SetupFrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/hud/RootMenuSound.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeClasses.h"
@@ -58,12 +60,13 @@ protected:
     ScopedSlot<quor::tal2::world::ISoundObjectManager*> objectsSlot{quor::tal2::world::soundObjectManager, &sound};
     CallLog pagesLog;
     FakeMenuPages pages{pagesLog};
-    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
     FakeSetup setupFake;
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
     CallLog rootLog;
     FakeGwMenu root;
-    RootMenuSound menu{root};
+    // The same fakes as the voice reaches them.
+    quor::gw::SetupFrontEndHost host{setupFake};
+    quor::gw::menu::HudReach reach{&root, &host, &pages};
+    RootMenuSound menu{root, reach};
 };
 
 TEST_F(RootMenuSoundTest, EachClickPlaysItsSoundOfItsObjectUnlessItsConditionsSilenceIt) {

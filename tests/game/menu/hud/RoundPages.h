@@ -2,7 +2,9 @@
 // What the pages around a round (the briefing and the debriefing) meet, faked over the HUD world: the served
 // game, the root menu, the setup, the HUD, the front-end pages and the load menu, writing to one log, the
 // score manager's result, and the level manager with one current level.
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/Level.h"
+#include "game/menu/hud/HudReach.h"
 #include "game/menu/LevelManager.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/fakes/FakeApplication.h"
@@ -35,6 +37,9 @@ struct RoundPageServices {
     Slot<gw::IHudManager*> hudSlot{gw::hudManager, &hud};
     tarvos::test::FakeMenuPages pages{log};
     Slot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
+    // The same fakes as the pages reach them.
+    gw::SetupFrontEndHost host{setup};
+    gw::menu::HudReach reach{&menu, &host, &pages, &menus};
     tarvos::test::FakeScoreManager scores;
     Slot<tal2::world::IScoreManager*> scoresSlot{tal2::world::scoreManager, &scores};
     gw::menu::LevelManager levels;

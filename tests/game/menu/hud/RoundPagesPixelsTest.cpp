@@ -93,8 +93,8 @@ protected:
     RoundPageServices services;
     std::optional<tarvos::test::MenuPixels> pixels;
     HudPage page;
-    gw::menu::BriefingMenu briefing{services.hud};
-    gw::menu::DebriefingMenu debriefing{services.hud};
+    gw::menu::BriefingMenu briefing{services.reach, services.hud};
+    gw::menu::DebriefingMenu debriefing{services.reach, services.hud};
     const Color32 first{230, 180, 40, 255}, second{70, 140, 210, 255};
 };
 

@@ -47,18 +47,17 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::FakeHud hud{log};
     tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, &hud};
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     tarvos::test::FakeMapNode map;
     tarvos::test::FakeSoundObject gamePlay{log}, heartbeat{log};
     tarvos::test::FakePerformanceTemplate gamePlayTemplate;
     tarvos::test::FakePerformance performance{log};
-    gw::menu::ToolTipManager tips;
-    gw::menu::Scoreboard board;
-    gw::menu::Score score{&tips, &board, &hud};
+    gw::menu::HudReach reach{&menu, nullptr, &pages};
+    gw::menu::ToolTipManager tips{reach};
+    gw::menu::Scoreboard board{reach, hud};
+    gw::menu::Score score{reach, &tips, &board, &hud};
     gw::GWPlayer* local = nullptr;
 };
 

@@ -90,14 +90,14 @@ protected:
     int picture(const std::string& name) { return system.pictureHandle(name.c_str()); }
 
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     tarvos::test::FakeMapNode map;
     tarvos::test::CallLog log;
     tarvos::test::FakeHud hud{log};
     tarvos::test::ScopedSlot<gw::IHudManager*> hudSlot{gw::hudManager, &hud};
     NetworkedGame networked;
     tarvos::test::ScopedSlot<gw::IGame*> gameSlot{gw::game, &networked};
-    Scoreboard board;
+    gw::menu::HudReach reach{&menu};
+    Scoreboard board{reach, hud};
 };
 
 void expectColour(const Color& actual, const Color& expected) {

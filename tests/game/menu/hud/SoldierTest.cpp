@@ -75,9 +75,9 @@ protected:
     gw::menu::SoldierAmmo soldierAmmo{&ammo};
     gw::menu::CrossHair crossHair;
     gw::menu::OverHeatRecover overHeat;
-    Soldier soldierHud{&soldierAmmo, &crossHair, &overHeat};
+    gw::menu::HudReach reach{&menu};
+    Soldier soldierHud{reach, &soldierAmmo, &crossHair, &overHeat};
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
     GWSoldier* soldier = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // to one call log. Pat (team 1) is the local player; Kim (team 1) and Lee (team 2) are the others, each alive
 // in a soldier of his own.
 #include "game/api/IGame.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/Radio.h"
 #include "game/menu/hud/SpawnInterface.h"
 #include "game/menu/hud/ToolTipManager.h"
@@ -106,10 +107,12 @@ protected:
     tal2::SmartPtr<gw::GWSpawnPointManager> spawnPoints{new gw::GWSpawnPointManager()};
     tarvos::test::ScopedSlot<tal2::world::ISpawnPointManager*> spawnPointSlot{tal2::world::spawnPointManager,
         spawnPoints.get()};
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host, &pages};
     LoggedDisplay weapon{log, "weapon"}, vehicle{log, "vehicle"}, soldier{log, "soldier"};
-    gw::menu::ToolTipManager toolTips;
-    gw::menu::SpawnInterface spawn{hud, &weapon, &vehicle, &soldier, &radio, &toolTips};
-    gw::menu::Radio radio{&spawn};
+    gw::menu::ToolTipManager toolTips{reach};
+    gw::menu::SpawnInterface spawn{reach, hud, &weapon, &vehicle, &soldier, &radio, &toolTips};
+    gw::menu::Radio radio{reach, &spawn};
     gw::GWPlayer* pat = nullptr;
     gw::GWPlayer* kim = nullptr;
     gw::GWPlayer* lee = nullptr;

@@ -81,7 +81,7 @@ protected:
             EXPECT_TRUE(element->registerMenuData());
             EXPECT_TRUE(element->registerMenuFunctions());
         }
-        lines.emplace(s, root, voice, ignore);
+        lines.emplace(s, root, reach, voice, ignore);
         gw::menu::MenuPublisher publish(s, gw::menu::MenuPublisher::Flavour::Root);
         lines->registerMenuData(publish);
         lines->setAxisRadioColor(tal2::Vec3(0.9f, 0.5f, 0.2f));  // as the chat settings give it
@@ -195,7 +195,7 @@ protected:
 
     std::optional<tarvos::test::MenuPixels> pixels;
     tarvos::test::HudPage page;
-    gw::RootMenuSound voice{root};
+    gw::RootMenuSound voice{root, reach};
     gw::IgnoreList ignore;
     std::optional<gw::MessageLines> lines;
     int respawns = 0;

@@ -3,6 +3,7 @@
 // boat, the rating that the water makes endless, and the depth display that comes up below periscope depth and
 // goes, with the full-screen map, once the boat has risen half a unit above where it came up.
 #include "core/Matrix4.h"
+#include "game/app/client/SetupFrontEndHost.h"
 #include "game/menu/hud/Submarine.h"
 #include "geom/api/ITerrain.h"
 #include "menu/Function.h"
@@ -63,10 +64,10 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeSetup setup;
-    ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setup};
     tarvos::test::FakeTerrain terrain;
     ScopedSlot<tal2::geom::ITerrain*> terrainSlot{tal2::geom::terrainBase, &terrain};
-    gw::menu::Submarine hud;
+    gw::SetupFrontEndHost host{setup};
+    gw::menu::Submarine hud{&host};
     int boats = 0;
 };
 

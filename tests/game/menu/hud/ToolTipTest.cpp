@@ -57,10 +57,9 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
     tarvos::test::FakeGwMenu menu;
-    tarvos::test::ScopedSlot<gw::GwMenu*> menuSlot{gw::gwMenu, &menu};
-    ToolTipManager tips;
+    gw::menu::HudReach reach{&menu, nullptr, &pages};
+    ToolTipManager tips{reach};
 };
 
 TEST_F(ToolTips, AToolTipOfEqualOrHigherPriorityReplacesTheOneOnShow) {

@@ -1,8 +1,10 @@
 #pragma once
 // What a HUD frame over the HUD world meets: the root menu with its map node, the option pages, the setup and the
-// menu manager, faked in their slots; and two players, Pat of team 1 (the local one, a soldier with a rifle of
-// 30 rounds a magazine in his hands) and Kim of team 2. Header only.
+// menu manager, faked in the record the HUD's parts reach them by (no slot); and two players, Pat of team 1 (the
+// local one, a soldier with a rifle of 30 rounds a magazine in his hands) and Kim of team 2. Header only.
 #include "game/api/GwMenu.h"
+#include "game/app/client/SetupFrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakeMenus.h"
@@ -19,10 +21,8 @@ struct HudFrameFakes {
     FakeMenuPages pages{log};
     FakeSetup setupFake;
     FakeMenuManager menus;
-    ScopedSlot<quor::gw::GwMenu*> rootSlot{quor::gw::gwMenu, &root};
-    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setupFake};
-    ScopedSlot<quor::tal2::menu::IMenuManager*> menusSlot{quor::tal2::menu::menuManager, &menus};
+    quor::gw::SetupFrontEndHost host{setupFake};
+    quor::gw::menu::HudReach reach{&root, &host, &pages, &menus};
 };
 
 // Pat and Kim in the world; Pat's soldier (null when a part could not be made).

@@ -70,7 +70,7 @@ TEST_F(VehicleTest, ItPublishesItsSeatsAndLinesAndAFailedEntryIsBoxedBeforeTheNe
     {
         RecordingSystem counting;
         FailingAllocation count(1000, sizeof(IntRefData));
-        Vehicle probe(hud->getVehicleAmmo(), hud->getCrossHair(), hud->getOverHeatRecover(), nullptr, nullptr);
+        Vehicle probe(reach, hud->getVehicleAmmo(), hud->getCrossHair(), hud->getOverHeatRecover(), nullptr, nullptr);
         probe.init(&counting);
         probe.getReloadBar()->registerMenuData();
         probe.getDirectionBar()->registerMenuData();
@@ -89,7 +89,7 @@ TEST_F(VehicleTest, ItPublishesItsSeatsAndLinesAndAFailedEntryIsBoxedBeforeTheNe
     for (const auto& [nth, name, group] : cases) {
         SCOPED_TRACE(name);
         RecordingSystem other;
-        Vehicle probe(hud->getVehicleAmmo(), hud->getCrossHair(), hud->getOverHeatRecover(), nullptr, nullptr);
+        Vehicle probe(reach, hud->getVehicleAmmo(), hud->getCrossHair(), hud->getOverHeatRecover(), nullptr, nullptr);
         probe.init(&other);
         testing::internal::CaptureStderr();
         {

@@ -28,7 +28,7 @@ protected:
     std::string heading() { return message().substr(0, message().find('\n')); }
 
     tarvos::test::FakeClock clock;
-    VoteFeedback feedback;
+    VoteFeedback feedback{reach};
 };
 
 TEST_F(VoteFeedbackTest, TheWholeTextWithItsCutsAndKeys) {

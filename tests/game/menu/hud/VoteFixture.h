@@ -3,6 +3,8 @@
 // pages (the key names) and a networked game faked, all writing to one log, and lexicon rows loaded for a
 // case.
 #include "core/Locale.h"
+#include "game/app/client/SetupFrontEndHost.h"
+#include "game/menu/hud/HudReach.h"
 #include "io/api/GamePath.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -37,11 +39,11 @@ protected:
 
     tarvos::test::CallLog log;
     tarvos::test::FakeGwMenu root;
-    tarvos::test::ScopedSlot<gw::GwMenu*> rootSlot{gw::gwMenu, &root};
     tarvos::test::FakeSetup setupFake;
-    tarvos::test::ScopedSlot<gw::ISetup*> setupSlot{gw::setup, &setupFake};
     tarvos::test::FakeMenuPages pages{log};
-    tarvos::test::ScopedSlot<gw::IMenuPages*> pagesSlot{gw::menuPages, &pages};
+    // The same fakes as the pages reach them.
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host, &pages};
     tarvos::test::FakeGame game{log};
     tarvos::test::ScopedSlot<gw::IGame*> networkedSlot{gw::game, &game};
 };

@@ -90,6 +90,8 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
     gw::menu::OptionsPages options;
     // The options pages are made for a manager (one without parts: a test's that gives none).
     gw::menu::MenuManager menus;
+    // The HUD's parts reach nothing of the front end here.
+    const gw::menu::HudReach reach;
     // A page made, given the system and registered (the menus' protocol), then let go.
     const auto exercise = [this](auto page) {
         page->init(&system);
@@ -121,7 +123,7 @@ TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillN
         {"SoundOptions", [&] { exercise(options.makeSoundOptions(menus)); }},
         {"VideoOptions", [&] { exercise(options.makeVideoOptions(menus)); }},
         {"Controls", [&] { exercise(options.makeControls(menus)); }},
-        {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>()); }},
+        {"HudManager", [&] { exercise(std::make_unique<gw::menu::HudManager>(reach)); }},
         {"MenuManager",
             [&] { exercise(std::make_unique<gw::menu::MenuManager>(gw::menu::MenuManager::PageMakers{}, parts)); }},
     };
@@ -264,17 +266,54 @@ TEST_F(MenuPartsTest, TheMultiplayerPagesAndTheLobbyReachOnlyTheRootAndTheHostTh
     EXPECT_TRUE(slotsEmpty());
 }
 
+// The HUD's elements reach the root, the host and the pages in the record they are given, read when they act: the
+// root and the host from the start, the pages once the root has made the menu manager and put its answers there.
+TEST_F(MenuPartsTest, TheHudsElementsReachTheRecordTheyAreGivenAndNoSlot) {
+    CallLog log;
+    FakeGwMenu root;
+    FakeSetup setupFake;
+    FakeMenuPages pages{log};
+    root.log = setupFake.log = &log;
+    gw::SetupFrontEndHost host{setupFake};
+    gw::menu::HudReach reach{&root, &host};
+    gw::menu::HudManager hud{reach};
+    hud.init(&system);
+    hud.registerMenuData();
+    hud.registerMenuFunctions();
+    const auto logged = [&log](
+                            const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+    hud.getWeapon()->selectItem(2);
+    EXPECT_TRUE(logged("setup.setItemSelection 2"));
+    EXPECT_TRUE(logged("menu.playHudSelectItem"));
+    hud.getSpawnInterface()->activateSpawnMenu(true);
+    hud.getSpawnInterface()->update(nullptr);
+    EXPECT_FALSE(logged("pages.setMenuMouse"));
+    reach.pages = &pages;
+    hud.getSpawnInterface()->update(nullptr);
+    EXPECT_TRUE(logged("pages.setMenuMouse"));
+    EXPECT_TRUE(slotsEmpty());
+}
+
 TEST_F(MenuPartsTest, TheRootsPartsAreMadeFromEachOtherAndFillNoSlot) {
     FakeGwMenu root;
+    FakeSetup setupFake;
+    gw::SetupFrontEndHost host{setupFake};
     std::vector<std::string> ways;
     auto parts = std::make_unique<gw::MenuParts>(
-        system, root, nullptr, [&](const std::string& url) { ways.push_back("open " + url); },
+        system, root, &host, [&](const std::string& url) { ways.push_back("open " + url); },
         [&](unsigned int ms) { ways.push_back("wait " + std::to_string(ms)); }, "https://example.invalid/splash");
     EXPECT_TRUE(parts->data.registerMenuData([] { return true; }));
     parts->hud.init(&system);
     parts->hud.registerMenuData();
     parts->hud.registerMenuFunctions();
     EXPECT_TRUE(slotsEmpty());
+    // The HUD's record holds the root, the host and the HUD manager; the front end's frame reaches the host.
+    EXPECT_EQ(parts->reach.root, &root);
+    EXPECT_EQ(parts->reach.hud, &parts->hud);
+    CallLog log;
+    setupFake.log = &log;
+    parts->frontEnd.updateMainMenu(0.5f, 1.0f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "setup.updateSound 0.5"), log.end());
     EXPECT_TRUE(parts->exits.splashscreenURL());
     EXPECT_EQ(ways, (std::vector<std::string>{"open https://example.invalid/splash", "wait 1000"}));
     parts.reset();

@@ -143,8 +143,8 @@ TEST_F(RootMenuTest, ARelaunchLeavesTheLoadingScreenForItsPageOnceStartUpHasLoad
         menu.loadMenus(6);
         menu.frontEnd().StartingGame = c.startingGame;
         if (c.page >= 0) {
-            // The page answers through the slot the pages fill.
-            pagesSlot.set(&menuPagesFake);
+            // The page answers through the record the root gives the HUD's parts.
+            menu.hudReach().pages = &menuPagesFake;
             front.goToInterface(c.page);
         }
         menu.paint(nullptr);

@@ -1,6 +1,7 @@
 // The level list made from 200 generated levels on disk (each with its menu script setting all its texts, two
 // pictures and three game types) against what it cannot do without: listing the levels folder and running the 200 menu
 // scripts through the console. Compare InitLevels with ListAndRunScripts: the goal is at most 1.5x its time.
+#include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
@@ -65,9 +66,10 @@ Root& root() {
 void InitLevels(benchmark::State& state) {
     root();
     for (auto _ : state) {
-        quor::gw::menu::LevelManager levels;
-        levels.initLevels(kFolder);
-        if (levels.getLevels().size() != kLevels || levels.getLevels().back()->getMapId().empty())
+        // The level-information commands of the menu scripts write into the held list.
+        quor::gw::menu::HeldLevels levels;
+        levels.make(kFolder);
+        if (levels->getLevels().size() != kLevels || levels->getLevels().back()->getMapId().empty())
             state.SkipWithError("not every level read");
     }
 }
@@ -79,6 +81,7 @@ void listAndRun(benchmark::State& state, bool levelFolders) {
     for (auto _ : state) {
         // The commands write into the one level, as they do into the level being added.
         quor::gw::menu::LevelManager levels;
+        quor::gw::menu::levelManager = &levels;
         levels.addNewLevel(kFolder, "Level_0");
         std::vector<io::FileInfo> entries;
         io::fileManager->findFiles(*io::GamePath::confine(kFolder), false, entries);
@@ -93,6 +96,7 @@ void listAndRun(benchmark::State& state, bool levelFolders) {
             }
             io::mainConsole->run(level + "Menu/init.con", "", "", "", "", "", "", "", "", io::Console::ignoredString_);
         }
+        quor::gw::menu::levelManager = nullptr;
         benchmark::DoNotOptimize(listed);
         if (entries.size() != kLevels)
             state.SkipWithError("not every level listed");

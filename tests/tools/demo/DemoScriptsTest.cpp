@@ -127,6 +127,7 @@ protected:
     quor::gw::Setup application;
     // The level-information commands of the menu scripts are active while a level list exists.
     quor::gw::menu::LevelManager levels;
+    ScopedSlot<quor::gw::menu::LevelManager*> levelsSlot{quor::gw::menu::levelManager, &levels};
     // The game the level's mode script sets its rules on, as a hosted game's load runs it.
     quor::tal2::SmartPtr<quor::gw::IGame> server{static_cast<quor::gw::IGame*>(
         quor::tal2::classManager->createInstance(quor::gw::CID_GameServer, quor::gw::IID_IGame, nullptr))};

@@ -10,22 +10,16 @@
 
 namespace quor::gw::menu {
 
-IMenuPages* PageReach::pages() const { return mManager ? &mManager->getPageAnswers() : nullptr; }
+IMenuPages* PageReach::pages() const { return mParts.pages; }
 
-std::string PageReach::currentProfile() const { return menu::currentProfile(withManager()); }
+std::string PageReach::currentProfile() const { return menu::currentProfile(mParts); }
 
-GwLoadMenu* PageReach::loadPage() const { return menu::loadPage(withManager()); }
+GwLoadMenu* PageReach::loadPage() const { return menu::loadPage(mParts); }
 
 GameStart PageReach::startingGame() const { return root() ? root()->getStartingGame() : GameStart::None; }
 
 bool PageReach::asksToDisconnectFirst(int& disconnectConfirm) const {
-    return menu::asksToDisconnectFirst(withManager(), disconnectConfirm);
-}
-
-PageParts PageReach::withManager() const {
-    PageParts parts = mParts;
-    parts.manager = mManager;
-    return parts;
+    return menu::asksToDisconnectFirst(mParts, disconnectConfirm);
 }
 
 namespace reach {

@@ -22,13 +22,13 @@ class MenuManager;
 class PageReach {
 public:
     PageReach() = default;
-    PageReach(const PageParts& parts, MenuManager* manager) : mParts(parts), mManager(manager) {}
+    explicit PageReach(const PageParts& parts) : mParts(parts) {}
 
     FrontEndHost* host() const { return mParts.host; }
     GwMenu* root() const { return mParts.root; }
     IHudManager* hud() const { return mParts.hud; }
     const PageParts& parts() const { return mParts; }
-    MenuManager* manager() const { return mManager; }
+    MenuManager* manager() const { return mParts.manager; }
     // The manager's answers to the application's game keys (saving and loading the general options).
     IMenuPages* pages() const;
     // The current profile's name; empty without a profile page.
@@ -41,11 +41,7 @@ public:
     bool asksToDisconnectFirst(int& disconnectConfirm) const;
 
 private:
-    // The parts with this reach's manager.
-    PageParts withManager() const;
-
     PageParts mParts;
-    MenuManager* mManager = nullptr;
 };
 
 namespace reach {

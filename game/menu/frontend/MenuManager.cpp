@@ -50,7 +50,7 @@ MenuManager::MenuManager(const PageMakers& makers, const PageParts& parts) : mPa
     mLan = makeGiven<LanMenu>(makers.lan, mParts, *mServerInfo);
     // The single-player pages and the loading screen reach the profile, the loading screen and the pages' answers
     // through this manager.
-    const PageReach around{mParts, this};
+    const PageReach around{mParts};
     mSinglePlayer = make<SingleplayerMenu>(makers.singlePlayer, around);
     mCustomGame = make<CustomGameMenu>(makers.customGame, mParts);
     mFilter =

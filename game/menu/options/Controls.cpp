@@ -13,7 +13,7 @@
 
 namespace quor::gw::menu {
 
-Controls::Controls(const OptionsParts& parts)
+Controls::Controls(const PageParts& parts)
     : mParts(parts), mCommonControls(std::make_unique<CommonControls>(this)),
       mAirControls(std::make_unique<AirControls>(this)),
       mInfantryControls(std::make_unique<InfantryControls>(this)),
@@ -199,12 +199,12 @@ void Controls::applyMouseSensitivty() {
 }
 
 std::string Controls::profile() const {
-    MenuManager* menus = mParts.menus;
+    MenuManager* menus = mParts.manager;
     return menus && menus->getProfilePage() ? menus->getProfile() : mOwnProfile;
 }
 
 void Controls::switchProfile(const std::string& name) {
-    MenuManager* menus = mParts.menus;
+    MenuManager* menus = mParts.manager;
     if (menus && menus->getProfilePage())
         menus->setProfile(name);
     else

@@ -46,7 +46,7 @@ public:
     // The controls' index, which runs the profile's four scripts.
     static constexpr const char* kIndex = "Settings/Controls.con";
 
-    explicit Controls(const OptionsParts& parts = {});
+    explicit Controls(const PageParts& parts = {});
     ~Controls() override;
     Controls(const Controls&) = delete;
     Controls& operator=(const Controls&) = delete;
@@ -138,7 +138,7 @@ public:
     // "Custom".
     std::string profile() const;
     // What the page was given, and the profile's control scripts' index.
-    const OptionsParts& parts() const { return mParts; }
+    const PageParts& parts() const { return mParts; }
     const SettingsFiles& files() const { return mFiles; }
     void switchProfile(const std::string& name);
 
@@ -184,7 +184,7 @@ private:
     void bindMouseAxis(int axis);
     void bindGameControllerAxis(int axis, bool below);
 
-    const OptionsParts mParts;
+    const PageParts mParts;
     const SettingsFiles mFiles{
         mParts, kIndex, {"Controls/Common.con", "Controls/Infantry.con", "Controls/Land.con", "Controls/Air.con"}};
     vyne::System* mSystem = nullptr;

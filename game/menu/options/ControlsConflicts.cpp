@@ -68,7 +68,7 @@ void Controls::checkKeyCollision() {
             }
         }
     }
-    MenuManager* menus = mParts.menus;
+    MenuManager* menus = mParts.manager;
     const std::wstring text = found && menus && menus->getControls()
                                   ? tal2::locale.getWideLocale("CONTROLS_CONFLICT_DETECTED")
                                   : std::wstring();

@@ -17,7 +17,7 @@
 
 namespace quor::gw::menu {
 
-GeneralOptions::GeneralOptions(const OptionsParts& parts) : mParts(parts) {}
+GeneralOptions::GeneralOptions(const PageParts& parts) : mParts(parts) {}
 
 GeneralOptions::~GeneralOptions() = default;
 
@@ -105,7 +105,7 @@ void GeneralOptions::setToolTip(bool on) {
     IToolTipManager* tips = mParts.hud ? mParts.hud->getToolTipManager() : nullptr;
     if (!tips)
         return;
-    const std::wstring key = mParts.menus ? mParts.menus->getPageAnswers().getToolTipKey() : std::wstring();
+    const std::wstring key = mParts.manager ? mParts.manager->getPageAnswers().getToolTipKey() : std::wstring();
     tips->enableToolTipText(
         tal2::locale.getWideLocale("TOOLTIP_ON"), key + L": " + tal2::locale.getWideLocale("TOOLTIP_TURN_OFF"));
 }

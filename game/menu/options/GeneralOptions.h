@@ -18,7 +18,7 @@ namespace quor::gw::menu {
 
 class GeneralOptions final : public IGeneralOptionsPage, public IGeneralSettings {
 public:
-    explicit GeneralOptions(const OptionsParts& parts = {});
+    explicit GeneralOptions(const PageParts& parts = {});
     ~GeneralOptions() override;
     GeneralOptions(const GeneralOptions&) = delete;
     GeneralOptions& operator=(const GeneralOptions&) = delete;
@@ -75,7 +75,7 @@ private:
     // The lines after "rem *** Generated ***", each value passed through its setter first.
     std::string scriptLines();
 
-    const OptionsParts mParts;
+    const PageParts mParts;
     vyne::System* mSystem = nullptr;
     std::string mPlayerName;
     vyne::StringData* mPlayerNameData = nullptr;

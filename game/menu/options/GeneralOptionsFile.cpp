@@ -88,7 +88,7 @@ std::string GeneralOptions::scriptLines() {
     line("game.setCampaignPercentageOfBots", mCampaignPercentageOfBots);
     line("game.setCampaignPercentageOfCpu", mCampaignPercentageOfCpu);
 
-    InternetMenu* internet = mParts.menus ? mParts.menus->getInternet() : nullptr;
+    InternetMenu* internet = mParts.manager ? mParts.manager->getInternet() : nullptr;
     const std::string ip = internet ? internet->getDefaultIp() : std::string();
     const int port = internet ? internet->getDefaultPort() : 0;
     if (internet)

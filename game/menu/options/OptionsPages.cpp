@@ -9,28 +9,24 @@
 
 namespace quor::gw::menu {
 
-OptionsParts optionsPartsOf(MenuManager& menus) {
-    return OptionsParts{menus.getParts(), &menus};
-}
-
 std::unique_ptr<IProfilePage> OptionsPages::makeProfile(MenuManager& menus) {
-    return std::make_unique<Profile>(optionsPartsOf(menus));
+    return std::make_unique<Profile>(menus.getParts());
 }
 
 std::unique_ptr<IGeneralOptionsPage> OptionsPages::makeGeneralOptions(MenuManager& menus) {
-    return std::make_unique<GeneralOptions>(optionsPartsOf(menus));
+    return std::make_unique<GeneralOptions>(menus.getParts());
 }
 
 std::unique_ptr<ISoundOptionsPage> OptionsPages::makeSoundOptions(MenuManager& menus) {
-    return std::make_unique<SoundOptions>(optionsPartsOf(menus));
+    return std::make_unique<SoundOptions>(menus.getParts());
 }
 
 std::unique_ptr<IVideoOptionsPage> OptionsPages::makeVideoOptions(MenuManager& menus) {
-    return std::make_unique<VideoOptions>(optionsPartsOf(menus));
+    return std::make_unique<VideoOptions>(menus.getParts());
 }
 
 std::unique_ptr<IControlsPage> OptionsPages::makeControls(MenuManager& menus) {
-    return std::make_unique<Controls>(optionsPartsOf(menus));
+    return std::make_unique<Controls>(menus.getParts());
 }
 
 }  // namespace quor::gw::menu

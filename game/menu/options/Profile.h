@@ -6,7 +6,7 @@
 // "Settings/Profile.con". A switch rewrites the four index files and lets every options page load again.
 // "Custom" always exists and cannot be deleted; "Default" holds the defaults and is never listed or switched to.
 #include "game/api/IOptionsPages.h"
-#include "game/menu/options/OptionsParts.h"
+#include "game/menu/frontend/PageParts.h"
 #include "game/menu/options/ProfileFolders.h"
 
 #include <string>
@@ -28,7 +28,7 @@ class VideoOptions;
 
 class Profile final : public IProfilePage {
 public:
-    explicit Profile(const OptionsParts& parts = {}) : mParts(parts), mFolders(parts.host) {}
+    explicit Profile(const PageParts& parts = {}) : mParts(parts), mFolders(parts.host) {}
     ~Profile() override = default;
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
@@ -70,7 +70,7 @@ public:
 
 private:
     // The menu manager and the other pages through it; null while one is absent.
-    MenuManager* manager() const { return mParts.menus; }
+    MenuManager* manager() const { return mParts.manager; }
     GeneralOptions* general() const;
     SoundOptions* sound() const;
     VideoOptions* video() const;
@@ -88,7 +88,7 @@ private:
     // The index files this page writes and runs.
     SettingsFiles files(const std::string& index, std::vector<std::string> names) const;
 
-    const OptionsParts mParts;
+    const PageParts mParts;
     const ProfileFolders mFolders;
     vyne::System* mSystem = nullptr;
     bool mLoaded = false;

@@ -20,7 +20,7 @@ std::string SettingsFiles::profileFile(const std::string& profile, const std::st
 }
 
 std::string SettingsFiles::profile() const {
-    return mParts.menus ? mParts.menus->getProfile() : std::string();
+    return mParts.manager ? mParts.manager->getProfile() : std::string();
 }
 
 void SettingsFiles::setShowConfirmText(vyne::System* system, int value) {
@@ -35,7 +35,7 @@ void SettingsFiles::setMenuValue(vyne::System* system, const char* path, float v
 }
 
 void SettingsFiles::confirm(vyne::System* system, int value) const {
-    MenuManager* menus = mParts.menus;
+    MenuManager* menus = mParts.manager;
     if (!menus || (!menus->getShowProfile() && menus->getShowMainProfile() == 0))
         setShowConfirmText(system, value);
 }
@@ -56,8 +56,8 @@ bool SettingsFiles::save(vyne::System* system, std::size_t file, const std::stri
 bool SettingsFiles::write(vyne::System* system, std::size_t file, const std::function<std::string()>& lines,
     const std::string& head) const {
     if (profile() == "Default") {
-        if (mParts.menus)
-            mParts.menus->setProfile("Custom");
+        if (mParts.manager)
+            mParts.manager->setProfile("Custom");
     }
     const std::string current = profile();
     if (file >= mFiles.size() || !writeIndex(current) ||

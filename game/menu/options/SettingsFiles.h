@@ -7,7 +7,7 @@
 //
 //   SettingsFiles video(parts, "Settings/Video.con", {"Video.con"});
 //   video.save(system, 0, "game.setShadows 1\n");   // then loads; a page that applies does so after
-#include "game/menu/options/OptionsParts.h"
+#include "game/menu/frontend/PageParts.h"
 
 #include <cstddef>
 #include <functional>
@@ -23,7 +23,7 @@ namespace quor::gw::menu {
 class SettingsFiles {
 public:
     // The page's parts: the host's settings folders, the manager's profile page.
-    SettingsFiles(const OptionsParts& parts, std::string index, std::vector<std::string> files)
+    SettingsFiles(const PageParts& parts, std::string index, std::vector<std::string> files)
         : mParts(parts), mIndex(std::move(index)), mFiles(std::move(files)) {}
 
     // Writes the index (a run line per file) and the file with the setting lines, then loads. True: the menu
@@ -61,7 +61,7 @@ public:
     static std::string profileFile(const std::string& profile, const std::string& file);
 
 private:
-    OptionsParts mParts;
+    PageParts mParts;
     std::string mIndex;
     std::vector<std::string> mFiles;
 };

@@ -32,7 +32,7 @@ void setMaxVoices(int count) {
 
 using namespace sound_options;
 
-SoundOptions::SoundOptions(const OptionsParts& parts) : mParts(parts) {}
+SoundOptions::SoundOptions(const PageParts& parts) : mParts(parts) {}
 
 SoundOptions::~SoundOptions() = default;
 

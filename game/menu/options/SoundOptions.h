@@ -24,7 +24,7 @@ public:
         FirstApplyPending = 0x20,
     };
 
-    explicit SoundOptions(const OptionsParts& parts = {});
+    explicit SoundOptions(const PageParts& parts = {});
     ~SoundOptions() override;
     SoundOptions(const SoundOptions&) = delete;
     SoundOptions& operator=(const SoundOptions&) = delete;
@@ -81,7 +81,7 @@ private:
     // The generated lines, each value passed through its setter; the change flags noted on the way.
     std::string scriptLines(unsigned int& changes);
 
-    const OptionsParts mParts;
+    const PageParts mParts;
     vyne::System* mSystem = nullptr;
     bool mDisableSound = false;
     int mChannels = 0;

@@ -18,7 +18,7 @@ namespace quor::gw::menu {
 
 int VideoOptions::sCustomSavedFor = 0;
 
-VideoOptions::VideoOptions(const OptionsParts& parts) : mParts(parts) {
+VideoOptions::VideoOptions(const PageParts& parts) : mParts(parts) {
     mShared.lightmaps = false;
     mShared.viewDistancePercent = 50;
 }

@@ -52,7 +52,7 @@ public:
     // Bits of the slow changes pending for the next update.
     enum Pending : int { TextureDetail = 2, Lightmaps = 4 };
 
-    explicit VideoOptions(const OptionsParts& parts = {});
+    explicit VideoOptions(const PageParts& parts = {});
     ~VideoOptions() override;
     VideoOptions(const VideoOptions&) = delete;
     VideoOptions& operator=(const VideoOptions&) = delete;
@@ -128,7 +128,7 @@ private:
     bool writeCustomFile() const;
     std::string profileFile(const char* name) const;
 
-    const OptionsParts mParts;
+    const PageParts mParts;
     vyne::System* mSystem = nullptr;
     // The lightmaps, shadows, view distance (percent and base) and gamma live in the record the level loader,
     // the application and the renderer's commands read.

@@ -55,7 +55,7 @@ protected:
     }
 
     gw::menu::DebriefingMenu debriefing{reach, hud};
-    gw::menu::SingleplayerMenu single{gw::menu::PageReach{{nullptr, &menu, &hud}, nullptr}};
+    gw::menu::SingleplayerMenu single{gw::menu::PageReach{gw::menu::PageParts{nullptr, &menu, &hud}}};
     tarvos::test::ScopedSlot<gw::ICampaignSettings*> campaignSlot{gw::campaignSettings, &single.campaign()};
     GWPlayer* local = nullptr;
 };

@@ -58,7 +58,7 @@ protected:
     void readLevels() { levels.initLevels(tree.root()); }
     // What the page is given: the fake application as the host and the fake root menu; no HUD, no menu manager.
     quor::gw::menu::PageParts parts() { return {&host, &menu, nullptr}; }
-    quor::gw::menu::PageReach around() { return {parts(), nullptr}; }
+    quor::gw::menu::PageReach around() { return quor::gw::menu::PageReach{parts()}; }
 
     CallLog log;
     RunningEngine engine;

@@ -128,7 +128,7 @@ TEST_F(ControlsPage, APadAxisMovedFromItsRestBindsTheSlotAndItsPartnerByDirectio
     };
     // From rest 0.5 to 0.1: below its rest.
     for (const Case& c : {Case{1, " +", true}, Case{0, " -", false}}) {
-        quor::gw::menu::Controls page{quor::gw::menu::optionsPartsOf(manager)};
+        quor::gw::menu::Controls page{manager.getParts()};
         page.init(&system);
         ScopedSlot<quor::tal2::io::IInputDeviceManager*> slot{quor::tal2::io::inputDeviceManager, &devices};
         pad.axes = {{c.axis, 0.5f}};
@@ -161,7 +161,7 @@ TEST_F(ControlsPage, ACentredPadAxisIsARestAndTheFirstMoveBinds) {
     };
     for (const Case& c : {Case{0, 1, true}, Case{3, 1, true}, Case{1, 2, false}, Case{2, 2, false}}) {
         SCOPED_TRACE(c.axis);
-        quor::gw::menu::Controls page{quor::gw::menu::optionsPartsOf(manager)};
+        quor::gw::menu::Controls page{manager.getParts()};
         pad.axes = {{c.axis, 0.0f}};
         EXPECT_FALSE(page.handleControlsInput());
         pad.axes = {{c.axis, 0.5f}};

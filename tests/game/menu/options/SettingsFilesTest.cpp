@@ -27,7 +27,7 @@ using quor::gw::menu::SettingsFiles;
 // A page with one saved value and two more menu variables.
 class TestPage {
 public:
-    explicit TestPage(const quor::gw::menu::OptionsParts& parts) : files{parts, "Settings/TestPage.con", {"TestPage.con"}} {}
+    explicit TestPage(const quor::gw::menu::PageParts& parts) : files{parts, "Settings/TestPage.con", {"TestPage.con"}} {}
     bool registerMenuData(quor::vyne::System& system) {
         MenuPublisher publish(system);
         for (auto [name, field] : {std::pair{"Value", &value}, {"Other", &other}, {"Third", &third}})
@@ -84,7 +84,7 @@ protected:
     quor::gw::menu::MenuManagerSlots managerSlots{manager};
     quor::gw::SetupFrontEndHost setupHost{setup};
     // Given the application's host and the menu manager as an options page is.
-    TestPage page{{{&setupHost, nullptr, nullptr}, &manager}};
+    TestPage page{quor::gw::menu::PageParts{&setupHost, nullptr, nullptr, nullptr, &manager}};
     int confirmText = -1;
 };
 

@@ -81,7 +81,7 @@ protected:
     gw::SetupFrontEndHost host{setup};
     FakeGwMenu root;
     const gw::menu::PageParts parts{&host, &root, nullptr};
-    const gw::menu::PageReach around{parts, nullptr};
+    const gw::menu::PageReach around{parts};
 };
 
 TEST_F(MenuPartsTest, EachPageAndBothManagersAreMadeFromThePartsTheyNameAndFillNoSlot) {

@@ -70,6 +70,9 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
         profiler->setEnable(true);
     mLevelLoadStart = io::System::getExactTime();
     mountArchives(levelPath);
+    // What the editors saved into the level's folder is what loads, before the same files of its archive.
+    if (io::fileManager)
+        io::fileManager->setLooseLevelFolder(io::GamePath::confine(levelPath).value_or(io::GamePath()));
     if (world::spawnPointManager)
         world::spawnPointManager->removeAll();
     run("tarvos/Game/GlobalSpawnGroups.con");

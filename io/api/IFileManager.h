@@ -62,6 +62,10 @@ public:
     // Takes the folder added last with that path off the search again; false when it is not on it.
     virtual bool removePath(const GamePath& path) = 0;
     virtual void setModPaths(const std::vector<GamePath>& paths) = 0;
+    // The running level's folder below the data root (no path: none): a file lying loose below it stands before
+    // the same file in the archives mounted there, so that what the editors save there is what the level loads.
+    // Archive-only mode still keeps every loose file out.
+    virtual void setLooseLevelFolder(const GamePath& folder) = 0;
 
 protected:
     ~IFileManager() = default;

@@ -45,6 +45,23 @@ std::vector<std::string> FileManager::candidates(const std::string& path) const 
     return result;
 }
 
+std::string FileManager::looseFirst(const std::string& path) const {
+    if (mLooseLevelFolder.empty() || mArchiveOnlyMode || !mBaseSystem)
+        return std::string();
+    const std::string key = lookupKey(path);
+    if (key.size() <= mLooseLevelFolder.size() ||
+        !equalsIgnoreCase(key, mLooseLevelFolder, static_cast<int>(mLooseLevelFolder.size())))
+        return std::string();
+    for (const std::string& candidate : candidates(path))
+        if (!candidate.empty() && mBaseSystem->fileExists(candidate))
+            return candidate;
+    return std::string();
+}
+
+void FileManager::setLooseLevelFolder(const GamePath& folder) {
+    mLooseLevelFolder = folder.empty() ? std::string() : lookupKey(fixedForm(folder.str()));
+}
+
 const FileManager::Archives* FileManager::findArchives(const std::string& key) const {
     std::size_t slash = key.rfind('/');
     if (slash == std::string::npos)
@@ -68,6 +85,12 @@ IStream* FileManager::open(const std::string& path, FileMode mode, FileAccess ac
     // Only reading searches the mod paths: a file is made where it is named, and a refused creation (a name
     // already taken) must not make one below a mod path instead.
     const std::vector<std::string> searched = mode == FM_OPEN_EXISTING ? candidates(path) : std::vector{path};
+    if (const std::string loose = mode == FM_OPEN_EXISTING ? looseFirst(path) : std::string(); !loose.empty()) {
+        mOpenArchive = false;
+        loadStat->setCurrentFile(loose);
+        if (IStream* stream = mBaseSystem->open(loose, mode, access, flags))
+            return stream;
+    }
     for (const std::string& candidate : searched) {
         mOpenArchive = false;
         if (candidate.empty())
@@ -94,6 +117,8 @@ IStream* FileManager::open(const std::string& path, FileMode mode, FileAccess ac
 }
 
 bool FileManager::fileExists(const std::string& path) {
+    if (!looseFirst(path).empty())
+        return true;
     for (const std::string& candidate : candidates(path)) {
         if (candidate.empty())
             return false;

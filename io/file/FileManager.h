@@ -1,7 +1,8 @@
 #pragma once
 // The file manager (class "quor.tal2.io.FileManager.Standard", singleton "FileManager"): the path as
 // given and then each mod path are tried in turn; below a directory with mounted archives those archives
-// answer first (only those of the nearest mounted ancestor), then the base file system. Outside io it is
+// answer first (only those of the nearest mounted ancestor), then the base file system; below the loose
+// level folder the base file system answers first. Outside io it is
 // reached as IFileManager, by confined paths; io itself also reads engine paths through it as a text-path
 // IFileSystem.
 #include "core/RefCounted.h"
@@ -77,6 +78,7 @@ public:
     bool removePath(const GamePath& path) override;
     void setModPaths(const std::vector<std::string>& paths);
     void setModPaths(const std::vector<GamePath>& paths) override;
+    void setLooseLevelFolder(const GamePath& folder) override;
 
     virtual ~FileManager();
 
@@ -92,6 +94,8 @@ private:
     const Archives* findArchives(const std::string& key) const;
     // The path as given, then each mod path + "/" + path.
     std::vector<std::string> candidates(const std::string& path) const;
+    // For a path below the loose level folder, the first of its candidates the base file system has; else "".
+    std::string looseFirst(const std::string& path) const;
     void updateArchiveExts();
 
     ArchiveMap mArchives;
@@ -102,6 +106,8 @@ private:
     std::string mArchiveExts;
     std::vector<std::string> mModPaths;
     bool mArchiveOnlyMode = false;
+    // The loose level folder's look-up key with its trailing '/'; empty for none.
+    std::string mLooseLevelFolder;
 };
 
 // The global file manager as io's text-path file system, for io's own engine paths; null without one.

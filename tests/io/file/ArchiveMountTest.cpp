@@ -81,6 +81,31 @@ TEST_F(ArchiveMountTest, LevelArchivesMountOnTheirOwnDirectory) {
     EXPECT_FALSE(fm->addArchive(archives(), "bad.tpa"));
 }
 
+// The running level's folder: a file lying loose below it (here below the mod path) is read before the same file
+// of the level's archive, and is reported there; other folders, archive-only mode and a cleared folder keep the
+// archive first.
+TEST_F(ArchiveMountTest, LooseFilesOfTheLevelFolderStandBeforeItsArchive) {
+    dir.write("levels/harbour/init.con", "edited");
+    dir.write("x/a.con", "loose a");
+    ASSERT_TRUE(fm->addMergeDirectory(archives(), "levels/", ""));
+    ASSERT_TRUE(fm->addArchive(archives(), "x.tpa"));
+    EXPECT_EQ(openText("levels/harbour/init.con"), "level");
+    EXPECT_FALSE(fm->fileExists("levels/harbour/edited.con"));
+
+    fm->setLooseLevelFolder(*GamePath::confine("Levels\\Harbour"));
+    dir.write("levels/harbour/edited.con", "new");
+    EXPECT_EQ(openText("LEVELS/harbour/init.con"), "edited");
+    EXPECT_FALSE(FileManager::mOpenArchive);
+    EXPECT_TRUE(fm->fileExists("levels/harbour/edited.con"));
+    EXPECT_EQ(openText("x/a.con"), "original") << "outside the level's folder the archive stays first";
+
+    fm->setArchiveOnlyMode(true);
+    EXPECT_EQ(openText("levels/harbour/init.con"), "level");
+    fm->setArchiveOnlyMode(false);
+    fm->setLooseLevelFolder(GamePath());
+    EXPECT_EQ(openText("levels/harbour/init.con"), "level");
+}
+
 TEST_F(ArchiveMountTest, AnArchiveReachingOutsideItsFolderIsLeftOutAndTheOthersMount) {
     dir.write("mods/tarvos/Archives/levels/wharf.tpa",
         packArchive({{"levels/wharf/init.con", "wharf"}, {"objects/a.con", "hijacked"}}));

@@ -16,6 +16,7 @@
 #include "io/file/System.h"
 #include "menu/api/IMenuManager.h"
 #include "rend/api/ITexture.h"
+#include "tools/api/LevelObjects.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -104,7 +105,9 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
         world::objectManager->destroyObjects();
     if (io::networkManager)
         io::networkManager->clear();
-    run(levelPath + "StaticObjects.con");
+    // The level's own objects are those its objects script makes now (tools/api/LevelObjects.h).
+    tool::forgetLevelScriptObjects();
+    run(levelPath + tool::kLevelObjectsScript);
     run("Tarvos/Game/MaterialManagerSettings.con");
     runScoreSettings();
     if (IMenuWorld* menu = menuWorld())

@@ -53,6 +53,7 @@ public:
     bool saveAllSpawnTemplates(const GamePath&, bool, bool, bool) override { return false; }
     bool saveAllObjects(const GamePath&, bool, bool, bool) override { return false; }
     bool saveAllSpawners() override { return true; }
+    bool saveLevel() override { return false; }
     void saveSpawners(bool, bool, bool) override {}
     bool saveAllTemplatesAndObjects(const GamePath&, const GamePath&) override { return false; }
     bool loadAllObjects(const GamePath&, const std::string&) override { return false; }

@@ -25,6 +25,7 @@ void onLayer(LayerArgument name) {
 // The command names the reports give.
 constexpr char kEditorDeleteAllObjects[] = "Editor.deleteAllObjects";
 constexpr char kEditorSaveAllSpawners[] = "Editor.saveAllSpawners";
+constexpr char kEditorSaveLevel[] = "Editor.saveLevel";
 constexpr char kEditorSaveAllEffects[] = "Editor.saveAllEffects";
 constexpr char kEditorListObjects[] = "Editor.listObjects";
 constexpr char kEditorListAllVehicles[] = "Editor.listAllVehicles";
@@ -208,6 +209,9 @@ const console::ConsoleTable& editorCommands() {
             [](bool on) {
                 withAdministrator("Editor.ShowEntryPoints", [&](Adm& adm) { adm.setShowEntryPoints(on); });
             }),
+        // The level's objects script whole, which the level loads (IObjectTemplateAdm::saveLevel); after the
+        // table's own commands.
+        method("saveLevel", onAdministrator<kEditorSaveLevel, &Adm::saveLevel>),
     };
     return table;
 }

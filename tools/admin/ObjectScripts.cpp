@@ -9,6 +9,7 @@
 #include "tools/admin/TemplateScripts.h"
 #include "tools/api/IObjectEditor.h"
 #include "tools/api/IObjectTemplateAdm.h"
+#include "tools/api/LevelObjects.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -106,6 +107,37 @@ bool saveAllObjects(const io::GamePath& file, const SpawnKinds& kinds, bool save
     writeObjects(out.getStream(), objectManager->getAllNoCollisionObjectsFromGrid(), kinds, false, saveVehicles);
     writeObjects(out.getStream(), objectManager->getAllObjectsFromGrid(), kinds, true, saveVehicles);
     return true;
+}
+
+bool saveLevel() {
+    if (!programWritesScripts() || !objectManager)
+        return false;
+    if (objectEditor)
+        objectEditor->deactivateAllObjects();
+    // Both grids, in id order: the order the level's script and the editors made them.
+    world::ObjectMap objects = objectManager->getAllNoCollisionObjectsFromGrid();
+    for (const auto& [id, object] : objectManager->getAllObjectsFromGrid())
+        objects.emplace(id, object);
+    io::File out;
+    const std::optional<io::GamePath> file = joinPath("", kLevelObjectsScript);
+    if (!file || !openForWriting(out, inLevelFolder(*file)))
+        return false;
+    bool written = writeText(out.getStream(), "rem The level's objects, as the editors left them (Editor.saveLevel).\n");
+    for (const auto& [id, object] : objects) {
+        if (!isLevelScriptObject(object->mId) || !(object->getFlags() & world::OFIsSaveable) || object->getParent() ||
+            object->queryInterface(world::IID_ICameraObject))
+            continue;
+        written = writeText(out.getStream(), blockHeader(object->getName())) && written;
+        written = makeConsoleScript(object, out.getStream()) && written;
+        // An object's own lines leave out its ticks, which a level's script starts for objects that act by
+        // themselves (a mark source): written whenever they run, which for an object that ticks anyway changes
+        // nothing.
+        if (object->getFlags() & world::OFHasUpdate)
+            written = writeText(out.getStream(), "Object.hasUpdate 1\n") && written;
+    }
+    if (!written)
+        debugError() << "Editor.saveLevel: " << inLevelFolder(*file)->str() << " was not written whole";
+    return written;
 }
 
 namespace {

@@ -15,6 +15,8 @@ namespace scripts {
 // saveVehicles: also the objects that players control.
 bool saveAllObjects(const io::GamePath& file, const SpawnKinds& kinds, bool saveVehicles);
 bool saveAllSpawners(bool saveVehicles);
+// IObjectTemplateAdm::saveLevel.
+bool saveLevel();
 void saveSpawners(const SpawnKinds& kinds, bool saveVehicles);
 // Through the administrator, which deletes the objects and chooses none afterwards.
 bool loadAllObjects(IObjectTemplateAdm& administrator, const io::GamePath& file, const std::string& folder);

@@ -8,6 +8,7 @@
 #include "tools/admin/PlayersObjects.h"
 #include "tools/admin/ProgramForm.h"
 #include "tools/api/IObjectEditor.h"
+#include "tools/api/LevelObjects.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -198,8 +199,11 @@ void ObjectTemplateAdm::recreateObjects(const std::vector<IObject*>& objects) {
             false);
         // The new object replaces the old one; an object whose lines made nothing stays as it was.
         IObject* made = objectManager->getActiveObject();
-        if (made && made != old)
+        if (made && made != old) {
+            if (isLevelScriptObject(old->mId))
+                addLevelScriptObject(made->mId);
             old->destroy();
+        }
         else if (named)
             old->updateFlags(world::OFIsNamed, 0);
     }

@@ -79,6 +79,12 @@ public:
         return saved;
     }
     bool saveAllSpawners() override { return scripts::saveAllSpawners(mSaveVehicles); }
+    bool saveLevel() override {
+        const bool saved = scripts::saveLevel();
+        if (saved)
+            clearLevelChanged();
+        return saved;
+    }
     void saveSpawners(bool spawnPoints, bool objectSpawners, bool controlPoints) override {
         scripts::saveSpawners({spawnPoints, objectSpawners, controlPoints}, mSaveVehicles);
     }

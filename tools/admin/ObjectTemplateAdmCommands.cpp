@@ -1,8 +1,10 @@
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 
 #include "core/VectorConsole.h"
+#include "io/api/Console.h"
 #include "io/api/GamePathConsole.h"
 #include "tools/admin/AdministratorCall.h"
+#include "tools/api/LevelObjects.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/object/WorldConsoleTypes.h"
 
@@ -19,7 +21,11 @@ IObject* createObjectCommand(TemplateArgument objectTemplate, OptionalArgument<P
     OptionalArgument<Vec3> rotation) {
     return withAdministrator("Object.create", [&](IObjectTemplateAdm& adm) {
         const IObjectTemplate* made = objectTemplate.orElse(activeTemplate());
-        return position.given ? adm.createObject(made, position.value, rotation.value) : adm.createObject(made);
+        IObject* object =
+            position.given ? adm.createObject(made, position.value, rotation.value) : adm.createObject(made);
+        if (object && io::mainConsole && isLevelObjectsScript(io::mainConsole->getWorkingFile()))
+            addLevelScriptObject(object->mId);
+        return object;
     });
 }
 

@@ -113,6 +113,11 @@ public:
     // The objects and templates of the three kinds into the six "temp/" files of the level's folder;
     // always true.
     virtual bool saveAllSpawners() = 0;
+    // The level's objects script, StaticObjects.con in the level's folder, whole: every top-level object of every
+    // kind (spawn points, object spawners and control points too) that the level's script made or the editors
+    // made since (tools/api/LevelObjects.h), in the order they were made, so that the next load of the level
+    // places what the editors left. False when it cannot be written.
+    virtual bool saveLevel() = 0;
     // The objects and template files of the kinds chosen.
     virtual void saveSpawners(bool spawnPoints, bool objectSpawners, bool controlPoints) = 0;
     // The templates, and when they were written the objects of none of the three kinds.

@@ -2,6 +2,7 @@
 
 #include "geom/api/IGeometry.h"
 #include "tools/api/LevelChanges.h"
+#include "tools/api/LevelObjects.h"
 #include "tools/editors/EditorUtils.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
@@ -114,6 +115,7 @@ void ObjectEdit::create(world::IObject* object, const Mat4& transformation) {
     if (!object)
         return;
     placeNew(object, transformation);
+    addLevelScriptObject(object->mId);
     markLevelChanged();
 }
 

@@ -52,7 +52,7 @@ TEST(EditorCommandTable, HoldsTheCommandsInRegistrationOrder) {
         "listTextures 0-0", "deleteAllLayers 0-0", "getActiveLayer 0-0", "getActiveLayerId 0-0", "listLayers 0-0",
         "setActiveLayer 0-1 std::string", "setActiveLayerId 0-1 int", "removeLayer 0-1 std::string",
         "hideLayer 0-1 std::string", "showLayer 0-1 std::string", "renameLayer 1-2 std::string std::string",
-        "createNewLayer 1-1 std::string", "ShowEntryPoints* 0-1 bool"};
+        "createNewLayer 1-1 std::string", "ShowEntryPoints* 0-1 bool", "saveLevel 0-0"};
     std::vector<std::string> rows;
     for (const ConsoleObject* command : editorCommands().objects()) {
         EXPECT_EQ(std::string(command->getObjectName()), "Editor");

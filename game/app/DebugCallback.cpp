@@ -67,10 +67,14 @@ void consoleErrorLines(const std::string& lines) {
     switch (files->hearRecord("console|" + lines)) {
     case RepeatFilter::Verdict::Pass:
         files->writeRecord(std::string(), lines);
+        echoConsoleErrorLines(lines);
         break;
-    case RepeatFilter::Verdict::FirstRepeat:
-        files->writeRecord(std::string(), formatHeldBackNote(lines.substr(0, lines.find('\n'))));
+    case RepeatFilter::Verdict::FirstRepeat: {
+        const std::string note = formatHeldBackNote(lines.substr(0, lines.find('\n')));
+        files->writeRecord(std::string(), note);
+        echoConsoleErrorLines(note);
         break;
+    }
     case RepeatFilter::Verdict::Repeat:
         break;
     }

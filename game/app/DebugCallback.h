@@ -14,9 +14,12 @@ namespace quor::gw {
 // Registers debugCallback for every record type, and consoleErrorLines as the console's error sink; true.
 bool initDebugCallBack();
 
-// The lines a failed console line printed (on the screen already) reach the pure log alone, repeats held back as
-// a record's are; dropped with the quiet records.
+// The lines a failed console line printed (on the console already) reach the pure log and echoConsoleErrorLines,
+// repeats held back as a record's are; dropped with the quiet records.
 void consoleErrorLines(const std::string& lines);
+// What of them the program shows besides: the game prints them on standard error where that is a terminal (its
+// console is seen only in a game the menus started); the server's console prints on its terminal already.
+void echoConsoleErrorLines(const std::string& lines);
 
 void debugCallback(quor::tal2::DebugType type, const std::string& module, const std::string& fileName, int line,
     const std::string& expression, const std::string& text, const std::string& fullPath);

@@ -75,6 +75,8 @@ public:
 
 // True when standard input and standard output are both terminals.
 bool terminalAvailable();
+// True when standard error is a terminal.
+bool standardErrorIsTerminal();
 // The terminal's size in cells; false when it cannot be read.
 bool terminalSize(int& rows, int& columns);
 // The terminal's screen of rows x columns in its top left corner, taken over until the screen is

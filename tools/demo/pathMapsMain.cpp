@@ -1,7 +1,8 @@
 // demo-path-maps: loads the demo level of a written demo game root headless as an AI level (the game's bot
 // scripts, the level, its bot script), makes the path maps that script declares, fails on any line of their
 // validation, writes the level's strategic areas back as the AI saves them, moves both into the level's
-// archive, and compiles the root's AI meshes into their triangle files.
+// archive, and compiles the root's AI meshes into their triangle files. A line of the demo's scripts that the
+// console refuses (but for those only the game answers) fails it too, naming the script and line.
 #include "core/Debug.h"
 #include "game/ai/api/IAIPathfindingSetup.h"
 #include "game/api/GamePlayMode.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr const char* kGameObjects[] = {"): game.", "): console."};
 int gameLines = 0;
 bool skipNextUnknown = false;
+// The demo's own script lines that failed otherwise: each stops the build, as the level would not load as written.
+int failedLines = 0;
 
 bool leftToTheGame(const std::string& text) {
     for (const char* object : kGameObjects) {
@@ -45,7 +48,12 @@ void printRecord(DebugType type, const std::string&, const std::string&, int, co
     const bool unknown = text.find("Unknown object or method!") != std::string::npos;
     if (std::exchange(skipNextUnknown, false) && unknown)
         return;
-    std::fprintf(stderr, "demo-path-maps: %s%s\n", type == DebugType::Warning ? "warning: " : "", text.c_str());
+    // The console's two lines of a refused script line: "Error <script> (<line>): <the line>", then the reason.
+    const bool scriptLine = type == DebugType::Warning && text.rfind("Error ", 0) == 0;
+    if (scriptLine && text.find(" (") != std::string::npos)
+        ++failedLines;
+    std::fprintf(stderr, "demo-path-maps: %s%s\n",
+        scriptLine ? "error: " : (type == DebugType::Warning ? "warning: " : ""), text.c_str());
 }
 
 // Everything but the packing, which waits until the level is closed.
@@ -89,6 +97,11 @@ int main(int argc, char** argv) {
     const bool made = makeLevelAIFiles(argv[1]);
     if (gameLines > 0)
         std::fprintf(stderr, "demo-path-maps: %d lines of the level left to the game\n", gameLines);
+    if (failedLines > 0) {
+        std::fprintf(stderr, "demo-path-maps: %d lines of the demo's scripts failed (named above); the build stops\n",
+            failedLines);
+        return 1;
+    }
     if (!made)
         return 1;
     return tool::packDemoLevelAIFiles(".") ? 0 : 1;

@@ -150,5 +150,28 @@ TEST_F(GameLevelSave, APaintedAndSavedRoamTerrainLoadsPaintedAtTheNextStart) {
     EXPECT_TRUE(readFile(levelFolder() / "teqsave.raw") == painted) << "the level loaded the archive's map";
 }
 
+// A mistyped line in the level's objects script: the game names the script and the line in its log, and on its
+// terminal (standard error) when started from one, as the server does on its console.
+TEST_F(GameLevelSave, AMistypedLineOfTheLevelsScriptIsNamedWithItsFileAndLineInTheLogAndOnTheTerminal) {
+    rewriteInArchive(levelArchive(), "Object.rotation 180/0/0", "Object.rotatoin 180/0/0");
+    const std::string named = "Error tarvos/levels/demo/StaticObjects.con (51): Object.rotatoin 180/0/0";
+    std::map<std::string, std::string> environment = headlessEnvironment();
+    environment["TERM"] = "xterm";
+    ChildProcess game =
+        ChildProcess::inTerminal(TARVOS_GAME_PROGRAM, {"--data", root().string(), "--no-menus", "--frames", "10"},
+            environment, 24, 200);
+    ASSERT_TRUE(game.started());
+    EXPECT_TRUE(game.readUntilText("Object.rotatoin", std::chrono::seconds(120))) << game.output();
+    EXPECT_NE(game.output().find("StaticObjects.con (51)"), std::string::npos) << game.output();
+    EXPECT_EQ(game.wait(std::chrono::seconds(120)), 0);
+
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(root() / "Mods/TARVOS/Logs"))
+        if (entry.path().filename().string().find("-game.log") != std::string::npos)
+            log += readFile(entry.path());
+    EXPECT_NE(log.find(named), std::string::npos) << log;
+    EXPECT_NE(log.find("Error tarvos/levels/demo/StaticObjects.con: Unknown object or method!"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tarvos::test

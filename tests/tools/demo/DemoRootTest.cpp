@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -274,6 +275,22 @@ TEST(DemoRootTest, ARebuildKeepsTheAdminsSettingsAndLogsWhileAChangedSourceRepla
     EXPECT_EQ(level.at("Tarvos/Levels/demo/StaticObjects.con"), changed);
     EXPECT_TRUE(level.count("Tarvos/Levels/demo/Pathfinding/demo_soldierInfo.raw"))
         << "the path maps were not made again";
+}
+
+// A mistyped line in the demo level's objects script stops the build's step, which names the script and line.
+TEST(DemoRootTest, AMistypedLineOfTheDemosLevelScriptFailsTheBuildNamingItsFileAndLine) {
+    TempDir work;
+    const fs::path sources = work.path() / "sources";
+    fs::copy(TARVOS_DEMO_SOURCES, sources, fs::copy_options::recursive);
+    const fs::path levelSource = sources / "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa/StaticObjects.con";
+    std::ofstream(levelSource, std::ios::binary | std::ios::app) << "Object.rotatoin 90/0/0\n";
+    const std::string text = readFile(levelSource);
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EXPECT_NE(writeRootAsTheBuildDoes(sources, work.path() / "Data", work.path() / "printed.txt"), 0);
+    const std::string printed = work.read("printed.txt");
+    EXPECT_NE(printed.find("StaticObjects.con (" + std::to_string(lines) + "): Object.rotatoin 90/0/0"),
+        std::string::npos)
+        << printed;
 }
 
 }  // namespace

@@ -81,10 +81,36 @@ void PositionModifierBase::render(SelectionList& selection, fx::IFont* font, ren
     });
 }
 
-void PositionModifierBase::onDrag(float motion, unsigned int modifier, SelectionList& selection,
-    rend::IRenderView* view) {
+namespace {
+
+// The pointer's motion (dx, dy) measured along the axis's arrow as the screen shows it, so that a drag the way the
+// arrow points moves the selection that way, from whatever side the camera looks. The screen's directions come
+// from the far ends of the pointer's segments at the screen's edges. Without a view, or for an arrow that points at the camera (of
+// no length on the screen), the arrow counts as pointing to the right.
+float motionAlongArrow(const Vec3& axis, float dx, float dy, rend::IRenderView* view) {
+    Vec3 eye, left, right, bottom, top;
+    if (!pointerSegment(-1, 0, view, eye, left) || !pointerSegment(1, 0, view, eye, right) ||
+        !pointerSegment(0, -1, view, eye, bottom) || !pointerSegment(0, 1, view, eye, top))
+        return dx;
+    const Vec3 across = right - left, up = top - bottom;
+    const float acrossSquared = across.dot(across), upSquared = up.dot(up);
+    if (!(acrossSquared > 0.0f) || !(upSquared > 0.0f))
+        return dx;
+    // The axis's direction in the pointer's units.
+    const float sx = axis.dot(across) / acrossSquared, sy = axis.dot(up) / upSquared;
+    const float length = std::sqrt(sx * sx + sy * sy);
+    if (!(length > 1e-4f))
+        return dx;
+    return (dx * sx + dy * sy) / length;
+}
+
+}  // namespace
+
+void PositionModifierBase::onDrag(float, unsigned int modifier, SelectionList& selection, rend::IRenderView* view) {
     if (mAxisDrag)
-        moveSelection(mMoveAxis, mDragFactor * mSensitivity * motion, selection);
+        moveSelection(mMoveAxis,
+            mDragFactor * mSensitivity * motionAlongArrow(worldArrow(selection), mX - mPreviousX, mY - mPreviousY, view),
+            selection);
     if (mFreeDrag)
         freeMoveSelection(modifier, selection, view);
 }
@@ -230,14 +256,21 @@ void RelativePositionModifier::onGizmoKey(unsigned int key, SelectionList& selec
     else if (key == '-')
         mSnapIndex = std::max(mSnapIndex - 1, 0);
     else if ((key == 'o' || key == 'l') && mAxisDrag)
-        moveSelection(mMoveAxis, key == 'o' ? 1.0f : -1.0f, selection);
+        moveSelection(mMoveAxis, key == 'o' ? -1.0f : 1.0f, selection);  // 'o' steps by -snap, 'l' by +snap
 }
 
 Vec3 RelativePositionModifier::pickedAxis(int axis, const Mat4&) const { return unitAxis(axis); }
 
+Vec3 RelativePositionModifier::worldArrow(const SelectionList& selection) const {
+    if (selection.empty())
+        return mMoveAxis;
+    const Mat4& placed = selection.front()->getAbsoluteTransformation();
+    return placed.at(0) * mMoveAxis.x + placed.at(1) * mMoveAxis.y + placed.at(2) * mMoveAxis.z;
+}
+
 void RelativePositionModifier::moveSelection(const Vec3& axis, float amount, SelectionList& selection) {
-    // A drag to the right (amount < 0) moves by +snap.
-    const float step = amount < 0.0f ? snap() : amount > 0.0f ? -snap() : 0.0f;
+    // A drag the way the arrow points (amount > 0) moves by +snap.
+    const float step = amount > 0.0f ? snap() : amount < 0.0f ? -snap() : 0.0f;
     for (world::IObject* object : selection) {
         const std::optional<TemplatePart> part = templatePartOf(object);
         if (!part)

@@ -40,6 +40,9 @@ protected:
     virtual void renderText(SelectionList& selection, fx::IFont& font) = 0;
     // The move axis for a picked arrow: i, and the inverse of the object's transformation.
     virtual Vec3 pickedAxis(int axis, const Mat4& inverse) const = 0;
+    // The move axis's arrow in the world, which a drag follows on the screen: the move axis itself unless it is
+    // the first selected object's own.
+    virtual Vec3 worldArrow(const SelectionList&) const { return mMoveAxis; }
     void armAxis(int part, const Vec3& axis);
     void armCentre();
 
@@ -74,8 +77,8 @@ public:
     RelativePositionModifier() : PositionModifierBase(10.0f) {}
     void create() override;
     void onGizmoKey(unsigned int key, SelectionList& selection, rend::IRenderView* view) override;
-    // One snap step per call against the sign of the amount, for every selected part until the first that is no
-    // template part; each step is written to the parent template.
+    // One snap step per call with the sign of the amount (a drag the way the arrow points is positive), for every
+    // selected part until the first that is no template part; each step is written to the parent template.
     void moveSelection(const Vec3& axis, float amount, SelectionList& selection) override;
     void freeMoveSelection(unsigned int, SelectionList&, rend::IRenderView*) override {}
 
@@ -87,6 +90,7 @@ private:
     // The position line of every selected part until the first that is no template part, as moveSelection.
     void partsPutBack(SelectionList& selection) override;
     Vec3 pickedAxis(int axis, const Mat4& inverse) const override;
+    Vec3 worldArrow(const SelectionList& selection) const override;
 
     std::vector<float> mSnaps{0.005f, 0.01f, 0.05f, 0.1f, 0.2f, 0.5f};
     int mSnapIndex = 3;

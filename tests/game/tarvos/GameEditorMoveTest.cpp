@@ -102,14 +102,15 @@ protected:
 // The crates as the level places them: the near one (demo_shadow_crate) at 500/30/462, which the Ctrl-click put
 // first, and the far one right of the crossing (one of the four demo_crates) at 528/30/512, both unturned.
 TEST_F(GameEditorMove, TheAxisKeyARightDragTheNudgeKeysAndGroupScalingMoveTurnAndScaleBothCrates) {
-    // Move mode ('2'), its X axis ('x': the first crate's own X, world +X while unturned); the drag goes a
-    // quarter of the screen to the left with the right button held: 40 x 1 x (0 - -0.25) = 10 along +X.
+    // Move mode ('2'), its X axis ('x': the first crate's own X, world +X while unturned, its arrow pointing to the
+    // right on the screen); the drag goes a quarter of the screen to the right with the right button held, the way
+    // the arrow points: 40 x 1 x 0.25 = 10 along +X.
     bindScript(2, "move",
         "objectEditor.addKeyUp 50\n"
         "objectEditor.addKeyUp 120\n"
         "objectEditor.addMousePos 0 0\n"
         "objectEditor.addMouseRight 1 None\n"
-        "objectEditor.addMousePos -0.25 0 Shift\n"
+        "objectEditor.addMousePos 0.25 0 Shift\n"
         "objectEditor.addMouseRight 0\n");
     // Rotate mode ('3') with steps of 30 degrees, three nudges about world +Y (1013): 90 degrees about the first
     // crate's place. The turn takes X to -Z and Z to X: the far crate's offset 28/0/50 becomes 50/0/-28.
@@ -165,7 +166,7 @@ TEST_F(GameEditorMove, TheAxisKeyARightDragTheNudgeKeysAndGroupScalingMoveTurnAn
 
     // The brackets follow the crates: light green about the first one's new place at the bottom middle, orange
     // about the other's right of the crossing, and neither where they were; the pointer stands where the
-    // console's last pointer position put it, a quarter of the screen left of the middle (pixel 300).
+    // console's last pointer position put it, a quarter of the screen right of the middle (pixel 500).
     const std::optional<Picture> moved = readPicture(work.path() / "moved.tga");
     const std::optional<Picture> rotated = readPicture(work.path() / "rotated.tga");
     ASSERT_TRUE(moved && rotated);
@@ -173,12 +174,13 @@ TEST_F(GameEditorMove, TheAxisKeyARightDragTheNudgeKeysAndGroupScalingMoveTurnAn
     EXPECT_EQ(countIn(*moved, kFirstBoxGreen, 180, 230, 505, 560), 0u);
     EXPECT_GE(countIn(*moved, kOtherBoxOrange, 550, 580, 375, 405), 6u);
     EXPECT_EQ(countIn(*moved, kOtherBoxOrange, 488, 515, 378, 402), 0u);
-    EXPECT_NEAR(pointerColumn(*rotated), 300, 2);
+    EXPECT_NEAR(pointerColumn(*rotated), 500, 2);
 }
 
 // With the player's view, which the console's commands do not carry: the pointer put on the head of the move
 // gizmo's X arrow at the first crate, a real click there picks the arrow (drawn yellow from then on), and a
-// real right-button drag to the right moves both crates towards -X by the same distance.
+// real right-button drag to the right moves both crates the way the arrow points on the screen, towards +X, by the
+// same distance.
 TEST_F(GameEditorMove, AClickOnTheMoveGizmosArrowPicksItsAxisForTheRealMousesRightDrag) {
     bindScript(2, "aim",
         "objectEditor.addKeyUp 50\n"
@@ -207,7 +209,7 @@ TEST_F(GameEditorMove, AClickOnTheMoveGizmosArrowPicksItsAxisForTheRealMousesRig
     ASSERT_EQ(crates.size(), 4u);
     EXPECT_TRUE(closeTo(firstBefore[0].position, {500, 30, 462}, 0.0f)) << "the aim moves nothing";
     const float moved = first[0].position[0] - 500.0f;
-    EXPECT_LT(moved, -1.0f) << "towards -X";
+    EXPECT_GT(moved, 1.0f) << "towards +X";
     EXPECT_TRUE(closeTo(first[0].position, {500 + moved, 30, 462}, 0.01f));
     EXPECT_TRUE(closeTo(crates[3].position, {528 + moved, 30, 512}, 0.01f));
 }

@@ -85,7 +85,7 @@ TEST_F(GameLevelSave, AnEditedAndSavedDemoLevelLoadsWithTheEditAtTheNextStart) {
     switchTheEditorOn();
     bindScript(2, "deleting", "objectEditor.addKeyUp 54\nobjectEditor.addMousePos -0.49 -0.75\n");
     const std::string drag = "objectEditor.addMousePos 0 0\nobjectEditor.addMouseRight 1 None\n"
-                             "objectEditor.addMousePos -0.25 0 Shift\nobjectEditor.addMouseRight 0\n";
+                             "objectEditor.addMousePos 0.25 0 Shift\nobjectEditor.addMouseRight 0\n";
     bindScript(3, "moving", "objectEditor.addKeyUp 50\nobjectEditor.addKeyUp 120\n" + drag +
                                 "objectEditor.addKeyUp 56\n" + drag + "Editor.saveLevel\n");
     ASSERT_NO_FATAL_FAILURE(play(std::string(kSelectTwoCrates) +

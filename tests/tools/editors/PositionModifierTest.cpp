@@ -90,7 +90,7 @@ TEST_F(MoveWorld, ItDrawsInTheGizmoFrameWithTheSelectedPartLit) {
     EXPECT_TRUE(drawsOf(mover).empty());
 }
 
-TEST_F(MoveWorld, ARightwardDragMovesTowardTheAxissNegativeEndAndOnlyWithTheRightButton) {
+TEST_F(MoveWorld, ARightwardDragMovesTheWayTheXArrowPointsOnTheScreenAndOnlyWithTheRightButton) {
     mover.setSensitivity(0.5f);
     key(mover, 'x');
     EXPECT_TRUE(mover.axisDragArmed());
@@ -98,7 +98,42 @@ TEST_F(MoveWorld, ARightwardDragMovesTowardTheAxissNegativeEndAndOnlyWithTheRigh
     move(mover, Vec2(0.3f, 0));  // no right button: nothing moves
     expectNear(first->getAbsolutePosition(), kAt);
     rightDrag(mover, 0.1f, 0.3f);
-    expectNear(first->getAbsolutePosition(), kAt + Vec3(-4, 0, 0));  // 40 x 0.5 x (0.1 - 0.3)
+    expectNear(first->getAbsolutePosition(), kAt + Vec3(4, 0, 0));  // 40 x 0.5 x (0.3 - 0.1)
+}
+
+// A drag follows the picked arrow as the screen shows it, from either side: seen from behind (looking along -z) the
+// X arrow points left, so a rightward drag moves towards -X; the Y arrow points up, so an upward drag moves up; the Z
+// arrow points at the camera, and then a rightward drag counts as the arrow's way.
+TEST_F(MoveWorld, ADragAlongAnArrowMovesTheWayTheArrowPointsOnTheScreenWhateverTheCamerasSide) {
+    struct Case {
+        const char* name;
+        Vec3 eye, direction;
+        unsigned int axis;
+        Vec2 from, to;
+        Vec3 moved;
+    };
+    const Case cases[] = {
+        {"X from the front, rightward", Vec3(100, 5, 100), Vec3(0, 0, 1), 'x', Vec2(0, 0), Vec2(0.1f, 0), Vec3(4, 0, 0)},
+        {"X from behind, rightward", Vec3(100, 5, 140), Vec3(0, 0, -1), 'x', Vec2(0, 0), Vec2(0.1f, 0),
+            Vec3(-4, 0, 0)},
+        {"X from behind, leftward", Vec3(100, 5, 140), Vec3(0, 0, -1), 'x', Vec2(0, 0), Vec2(-0.1f, 0),
+            Vec3(4, 0, 0)},
+        {"Y, upward", Vec3(100, 5, 140), Vec3(0, 0, -1), 'y', Vec2(0, 0), Vec2(0, 0.1f), Vec3(0, 4, 0)},
+        {"Y, sideways", Vec3(100, 5, 100), Vec3(0, 0, 1), 'y', Vec2(0, 0), Vec2(0.1f, 0), Vec3(0, 0, 0)},
+        {"Z at the camera, rightward", Vec3(100, 5, 100), Vec3(0, 0, 1), 'z', Vec2(0, 0), Vec2(0.1f, 0),
+            Vec3(0, 0, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->setAbsolutePosition(kAt);
+        view->look(c.eye, c.direction);
+        key(mover, c.axis);
+        move(mover, c.from);
+        right(mover, true);
+        move(mover, c.to);
+        right(mover, false);
+        expectNear(first->getAbsolutePosition(), kAt + c.moved, 1e-3f);
+    }
 }
 
 TEST_F(MoveWorld, TheFirstArrowHitWinsAndTheCentreSphereWinsOverAnArrow) {
@@ -138,9 +173,10 @@ TEST_F(MoveWorld, AfterAnAxisKeyAndCTheDragMovesAlongTheAxisThenFreely) {
     key(mover, 'z');
     key(mover, 'c');
     rightDrag(mover, 0.0f, 0.1f, 0.2f);
-    // Along z by 40 x -0.1 first; then the free move in the plane facing the camera through the moved object.
+    // Along z by 40 x 0.1 first (the Z arrow points away from the camera, of no length on the screen: a rightward
+    // drag counts as its way); then the free move in the plane facing the camera through the moved object.
     const Vec3 at = first->getAbsolutePosition();
-    EXPECT_NEAR(at.z, 116.0f, 1e-3f);
+    EXPECT_NEAR(at.z, 124.0f, 1e-3f);
     const Vec2 onScreen = pointerAt(at);
     EXPECT_NEAR(onScreen.x, 0.1f, 1e-4f);
     EXPECT_NEAR(onScreen.y, 0.2f, 1e-4f);
@@ -200,13 +236,13 @@ TEST_F(MoveWorld, WithoutAViewNothingIsPickedMovedFreelyOrDrawnButKeysAndTheAxis
     EXPECT_FALSE(mover.freeDragArmed());
     EXPECT_TRUE(drawsOf(mover, false).empty());
     EXPECT_TRUE(font->lines.empty());
-    rightDrag(mover, 0.0f, 0.1f, 0.0f, false);
-    expectNear(first->getAbsolutePosition(), kAt + Vec3(-4, 0, 0));
+    rightDrag(mover, 0.0f, 0.1f, 0.0f, false);  // rightward: the arrow's way, without a view to show it
+    expectNear(first->getAbsolutePosition(), kAt + Vec3(4, 0, 0));
     key(mover, 'c', false);
     rightDrag(mover, 0.0f, 0.0f, 0.0f, false);  // the free move needs the view
-    expectNear(first->getAbsolutePosition(), kAt + Vec3(-4, 0, 0));
+    expectNear(first->getAbsolutePosition(), kAt + Vec3(4, 0, 0));
     key(mover, 1013, false);
-    expectNear(first->getAbsolutePosition(), kAt + Vec3(-4, 1, 0));
+    expectNear(first->getAbsolutePosition(), kAt + Vec3(4, 1, 0));
 }
 
 // ---- the assembler's

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,17 @@ TEST_F(GameToolEdits, TheAssemblerMovesTheDemoTanksTurretAndTheSavedTemplateHasI
     EXPECT_EQ(lineAfter(script, turret), "ObjectTemplate.setPosition 0.1/1.4/0") << script;
     EXPECT_EQ(lineAfter(script, "ObjectTemplate.addTemplate demo_tank_seat"), "ObjectTemplate.setPosition 0/1.2/0")
         << "another member moved";
+    // The README's editor lines say what was done here: the template chosen, F7 and F9, and the file.
+    const std::string readme = readFile(
+        std::filesystem::path(TARVOS_DEMO_LEVEL_PICTURE).parent_path().parent_path().parent_path().parent_path() /
+        "README.md");
+    const std::size_t assembler = readme.find("The assembler's:");
+    ASSERT_NE(assembler, std::string::npos);
+    std::string keys = readme.substr(assembler, readme.find(").", assembler) - assembler);
+    std::replace(keys.begin(), keys.end(), '\n', ' ');
+    for (const char* said : {"`ObjectTemplate.active NAME`", "F7 marks it to be saved in a file of its own",
+             "F9 saves it as `Objects/Assembly/NAME/Temporary.txt`"})
+        EXPECT_NE(keys.find(said), std::string::npos) << said << " in: " << keys;
     // The move mode's gizmo with its armed x axis in the highlight yellow, on the screen.
     const std::optional<Picture> moved = readPicture(work.path() / "moved.tga");
     ASSERT_TRUE(moved);

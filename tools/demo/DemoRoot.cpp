@@ -7,6 +7,7 @@
 #include "io/file/FlatArchivePacker.h"
 #include "io/file/HostFiles.h"
 #include "tools/demo/DemoParts.h"
+#include "tools/demo/LevelCompleteness.h"
 
 #include <filesystem>
 #include <system_error>
@@ -145,9 +146,13 @@ bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
     }
     root.privateFiles[std::string(kSettings) + "ServerSettings.con"] = gw::serverSettingsScript(demoServerSettings());
     DemoParts parts(root);
-    return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addTankMeshes() &&
-           parts.addAnimations() && parts.addLevel() && parts.addSetupTexts() && parts.addSinglePlayerSettings() && parts.addTextures() && parts.addSky() && parts.addFont() &&
-           parts.addSounds() && parts.addMenus() && parts.addDefaultSettings();
+    const bool built = parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() &&
+                       parts.addTankMeshes() && parts.addAnimations() && parts.addLevel() && parts.addSetupTexts() &&
+                       parts.addSinglePlayerSettings() && parts.addTextures() && parts.addSky() && parts.addFont() &&
+                       parts.addSounds() && parts.addMenus() && parts.addDefaultSettings();
+    if (built)
+        reportLevelLacks(root);
+    return built;
 }
 
 bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {

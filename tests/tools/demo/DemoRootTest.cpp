@@ -14,6 +14,7 @@
 #include "io/file/FlatArchive.h"
 #include "io/file/FlatArchivePacker.h"
 #include "tools/demo/DemoRoot.h"
+#include "tools/demo/LevelCompleteness.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,32 @@ TEST(DemoRootTest, ARebuildKeepsTheAdminsSettingsAndLogsWhileAChangedSourceRepla
     EXPECT_EQ(level.at("Tarvos/Levels/demo/StaticObjects.con"), changed);
     EXPECT_TRUE(level.count("Tarvos/Levels/demo/Pathfinding/demo_soldierInfo.raw"))
         << "the path maps were not made again";
+}
+
+// A level folder copied from the demo's ("demo2.tpa/") packs its scripts alone: the build says each generated file
+// it lacks, that it has no path maps, and that its scripts still name the demo's folder; the demo itself lacks
+// nothing.
+TEST(DemoRootTest, ACopiedLevelIsToldWhatItLacks) {
+    TempDir sources;
+    fs::copy(TARVOS_DEMO_SOURCES, sources.path(), fs::copy_options::recursive);
+    const fs::path levels = sources.path() / "Mods/TARVOS/Archives/Tarvos/Levels";
+    DemoRoot whole;
+    ASSERT_TRUE(quor::tal2::tool::buildDemoRoot(sources.path().string(), whole));
+    EXPECT_EQ(quor::tal2::tool::levelLacks(whole), std::vector<std::string>{});
+
+    fs::copy(levels / "demo.tpa", levels / "demo2.tpa", fs::copy_options::recursive);
+    DebugCapture capture;
+    DemoRoot root;
+    ASSERT_TRUE(quor::tal2::tool::buildDemoRoot(sources.path().string(), root));
+    std::string said;
+    for (const DebugCapture::Record& record : capture.records())
+        if (record.type == quor::tal2::DebugType::Warning)
+            said += record.text + "\n";
+    for (const char* lack : {"level demo2 (Mods/TARVOS/Archives/Tarvos/Levels/demo2.tpa) lacks heightmap.raw",
+             "lacks Textures/InGameMap.tga", "lacks Menu/thumbnail.tga", "level demo2 has no path maps",
+             "Tarvos/Levels/demo2/Init.con names another level's folder (tarvos/levels/demo/"})
+        EXPECT_NE(said.find(lack), std::string::npos) << lack << " in:\n" << said;
+    EXPECT_EQ(said.find("lacks Init.con"), std::string::npos) << said;
 }
 
 // A mistyped line in the demo level's objects script stops the build's step, which names the script and line.

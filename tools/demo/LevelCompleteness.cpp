@@ -42,15 +42,16 @@ std::vector<std::string> levelLacks(const DemoRoot& root) {
         if (archive.rfind(kLevelsFolder, 0) != 0 || archive.size() < 4 ||
             archive.compare(archive.size() - 4, 4, ".tpa") != 0)
             continue;
-        const std::string level = archive.substr(std::string(kLevelsFolder).size(),
-            archive.size() - std::string(kLevelsFolder).size() - 4);
+        const std::string level =
+            archive.substr(std::string(kLevelsFolder).size(), archive.size() - std::string(kLevelsFolder).size() - 4);
         if (equalsIgnoreCase(level, "demo"))
             continue;
         const std::string base = "Tarvos/Levels/" + level + "/";
         for (const Needed& needed : kNeeded)
             if (!holds(files, base + needed.file))
                 said.push_back("level " + level + " (" + archive + ") lacks " + needed.file + ": " + needed.without);
-        said.push_back("level " + level + " has no path maps (Pathfinding/): demo-path-maps makes them for the level "
+        said.push_back("level " + level +
+                       " has no path maps (Pathfinding/): demo-path-maps makes them for the level "
                        "\"demo\" alone, so bots cannot find their way on it");
         const std::string own = getLowerCase("tarvos/levels/" + level + "/");
         for (const auto& [path, bytes] : files) {

@@ -85,8 +85,8 @@ namespace {
 
 // The pointer's motion (dx, dy) measured along the axis's arrow as the screen shows it, so that a drag the way the
 // arrow points moves the selection that way, from whatever side the camera looks. The screen's directions come
-// from the far ends of the pointer's segments at the screen's edges. Without a view, or for an arrow that points at the camera (of
-// no length on the screen), the arrow counts as pointing to the right.
+// from the far ends of the pointer's segments at the screen's edges. Without a view, or for an arrow that points
+// at the camera (of no length on the screen), the arrow counts as pointing to the right.
 float motionAlongArrow(const Vec3& axis, float dx, float dy, rend::IRenderView* view) {
     Vec3 eye, left, right, bottom, top;
     if (!pointerSegment(-1, 0, view, eye, left) || !pointerSegment(1, 0, view, eye, right) ||
@@ -107,10 +107,10 @@ float motionAlongArrow(const Vec3& axis, float dx, float dy, rend::IRenderView* 
 }  // namespace
 
 void PositionModifierBase::onDrag(float, unsigned int modifier, SelectionList& selection, rend::IRenderView* view) {
-    if (mAxisDrag)
-        moveSelection(mMoveAxis,
-            mDragFactor * mSensitivity * motionAlongArrow(worldArrow(selection), mX - mPreviousX, mY - mPreviousY, view),
-            selection);
+    if (mAxisDrag) {
+        const float along = motionAlongArrow(worldArrow(selection), mX - mPreviousX, mY - mPreviousY, view);
+        moveSelection(mMoveAxis, mDragFactor * mSensitivity * along, selection);
+    }
     if (mFreeDrag)
         freeMoveSelection(modifier, selection, view);
 }

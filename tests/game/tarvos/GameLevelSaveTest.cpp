@@ -71,8 +71,7 @@ protected:
             std::ofstream(root() / "steps.txt") << events;
             options.insert(options.end(), {"--events", "steps.txt"});
         }
-        ASSERT_EQ(runGame(options, {}, work.path().string()), 0)
-            << readFile(output());
+        ASSERT_EQ(runGame(options, {}, work.path().string()), 0) << readFile(output());
         EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
     }
 };
@@ -84,14 +83,16 @@ protected:
 TEST_F(GameLevelSave, AnEditedAndSavedDemoLevelLoadsWithTheEditAtTheNextStart) {
     switchTheEditorOn();
     bindScript(2, "deleting", "objectEditor.addKeyUp 54\nobjectEditor.addMousePos -0.49 -0.75\n");
-    const std::string drag = "objectEditor.addMousePos 0 0\nobjectEditor.addMouseRight 1 None\n"
-                             "objectEditor.addMousePos 0.25 0 Shift\nobjectEditor.addMouseRight 0\n";
-    bindScript(3, "moving", "objectEditor.addKeyUp 50\nobjectEditor.addKeyUp 120\n" + drag +
-                                "objectEditor.addKeyUp 56\n" + drag + "Editor.saveLevel\n");
-    ASSERT_NO_FATAL_FAILURE(play(std::string(kSelectTwoCrates) +
-                                     "50 key-down F2\n54 key-up F2\n58 mouse-down\n60 mouse-up\n"
-                                     "66 key-down F3\n70 key-up F3\n",
-        76));
+    const std::string drag =
+        "objectEditor.addMousePos 0 0\nobjectEditor.addMouseRight 1 None\n"
+        "objectEditor.addMousePos 0.25 0 Shift\nobjectEditor.addMouseRight 0\n";
+    bindScript(3, "moving",
+        "objectEditor.addKeyUp 50\nobjectEditor.addKeyUp 120\n" + drag + "objectEditor.addKeyUp 56\n" + drag +
+            "Editor.saveLevel\n");
+    ASSERT_NO_FATAL_FAILURE(
+        play(std::string(kSelectTwoCrates) + "50 key-down F2\n54 key-up F2\n58 mouse-down\n60 mouse-up\n"
+                                             "66 key-down F3\n70 key-up F3\n",
+            76));
 
     const std::string level = readFile(levelFolder() / "StaticObjects.con");
     const std::map<std::string, int> saved = countsOf(placedIn(level));
@@ -136,9 +137,10 @@ TEST_F(GameLevelSave, APaintedAndSavedRoamTerrainLoadsPaintedAtTheNextStart) {
     std::ofstream(root() / "Mods/TARVOS/Settings/Default.con", std::ios::app)
         << "\nTerrainEditor.enable\nTerrainEditor.setBrushStrength 20\n";
     bindScript(2, "ground", "TerrainEditor.saveHeightMap heightmap\n");
-    ASSERT_NO_FATAL_FAILURE(play("5 key-down Space\n6 key-up Space\n12 mouse-down\n22 mouse-up\n"
-                                 "26 key-down F2\n30 key-up F2\n",
-        34));
+    ASSERT_NO_FATAL_FAILURE(
+        play("5 key-down Space\n6 key-up Space\n12 mouse-down\n22 mouse-up\n"
+             "26 key-down F2\n30 key-up F2\n",
+            34));
     const std::string original = readFile(levelFolder() / "teqsave.raw");
     const std::string painted = readFile(levelFolder() / "heightmap.raw");
     ASSERT_EQ(original.size(), 256u * 256u * 2u);
@@ -157,9 +159,8 @@ TEST_F(GameLevelSave, AMistypedLineOfTheLevelsScriptIsNamedWithItsFileAndLineInT
     const std::string named = "Error tarvos/levels/demo/StaticObjects.con (51): Object.rotatoin 180/0/0";
     std::map<std::string, std::string> environment = headlessEnvironment();
     environment["TERM"] = "xterm";
-    ChildProcess game =
-        ChildProcess::inTerminal(TARVOS_GAME_PROGRAM, {"--data", root().string(), "--no-menus", "--frames", "10"},
-            environment, 24, 200);
+    ChildProcess game = ChildProcess::inTerminal(TARVOS_GAME_PROGRAM,
+        {"--data", root().string(), "--no-menus", "--frames", "10"}, environment, 24, 200);
     ASSERT_TRUE(game.started());
     EXPECT_TRUE(game.readUntilText("Object.rotatoin", std::chrono::seconds(120))) << game.output();
     EXPECT_NE(game.output().find("StaticObjects.con (51)"), std::string::npos) << game.output();

@@ -40,7 +40,8 @@ const std::set<std::string> kWaitingForGameModuleCommands = {};
 const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor"};
 // The commands of the menus' pages, which this engine has none of (the server program none at all): the remembered
 // profile's line is refused as unknown here, and the game's own runs show it taken.
-const std::set<std::string> kMenuPageCommands = {"game.setProfile"};
+const std::set<std::string> kMenuPageCommands = {"game.setProfile", "game.normalChatColor", "game.axisRadioColor",
+    "game.alliedRadioColor"};
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot

@@ -90,8 +90,8 @@ OSStatus ExpansionLauncher::WaitForGameToStart(const std::string& game, int proc
         if (MacGameEnded(processId, status)) {
             if (status == 0)
                 return 0;
-            return ShowLaunchError(
-                "The game ended at its start with status %d: see its logs.", kErrGameFailedToStart, status);
+            return ShowLaunchError("The game ended at its start with status %d: see its logs.", kErrGameFailedToStart,
+                status);
         }
         if (MacGameStarted(game, processId) || Clock::now() >= deadline)
             return 0;

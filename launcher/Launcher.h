@@ -1,7 +1,8 @@
 #pragma once
 // The expansion launcher: it finds the game beside itself, waits until no game runs, shields the screen when the
 // game plays full screen, starts the game detached with the launch text in TARVOS_LAUNCH_CMDLINE, waits until it
-// runs, or reports that its start failed, and ends. Without a launch text it starts the game with the expansion's mod and no shield.
+// runs, or reports that its start failed, and ends. Without a launch text it starts the game with the expansion's mod
+// and no shield.
 #include "platform/mac/client/ShieldWindow.h"
 
 #include <cstdint>

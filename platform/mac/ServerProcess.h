@@ -1,7 +1,8 @@
 #pragma once
 // The setup tool's control of the server program: the file "tarvos-ded" beside the tool's own program, else the
-// one beside the data folder (the working folder, so "../tarvos-ded") is the server it starts, and the process holding the data folder's lock (TARVOS.lock) is the running
-// server, whatever file it runs (a wrapper script as the server program is recognised).
+// one beside the data folder (the working folder, so "../tarvos-ded") is the server it starts, and the process holding
+// the data folder's lock (TARVOS.lock) is the running server, whatever file it runs (a wrapper script as the server
+// program is recognised).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -199,13 +199,15 @@ TEST_F(Launcher, TheProgramRefusesATextItWouldCutAndEndsOnAQuitBeforeTheLaunch) 
     fits.erase("TARVOS_HEADLESS");
     fits["SDL_VIDEODRIVER"] = "dummy";
     fits["TARVOS_LAUNCH_CMDLINE"] = "+game tarvos " + std::string(4094 - 13, 'y');
-    auto started = tarvos::test::ChildProcess::withOutputTo((dir.path() / "fits.out").string(), launcher.string(), {}, fits);
+    auto started =
+        tarvos::test::ChildProcess::withOutputTo((dir.path() / "fits.out").string(), launcher.string(), {}, fits);
     EXPECT_EQ(started.wait(), 0);
     EXPECT_TRUE(eventually([&] { return log() == "started " + fits["TARVOS_LAUNCH_CMDLINE"] + "\n"; }));
 
     // While it waits for that game to end, a quit request ends it without a launch.
     fits["TARVOS_LAUNCH_CMDLINE"] = "+game later";
-    auto child = tarvos::test::ChildProcess::withOutputTo((dir.path() / "quit.out").string(), launcher.string(), {}, fits);
+    auto child =
+        tarvos::test::ChildProcess::withOutputTo((dir.path() / "quit.out").string(), launcher.string(), {}, fits);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(std::chrono::seconds(5)), 0);

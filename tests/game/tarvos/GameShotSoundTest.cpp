@@ -1,8 +1,8 @@
 // Shots are heard: a skirmish started from the skirmish page, the player spawned at his base and firing his rifle
 // by its default key (the left button). What the game plays goes through SDL's disk driver, which writes it as the
 // sound device would play it (slower than the frames come, under the sanitizers); the frame before the first shot
-// takes a screenshot, so the recording's length when that picture appears is where the shots begin. There the player's rifle is loud; before it, with the menus'
-// clicks long past and the bots far off, the base is quiet.
+// takes a screenshot, so the recording's length when that picture appears is where the shots begin. There the player's
+// rifle is loud; before it, with the menus' clicks long past and the bots far off, the base is quiet.
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/PortLock.h"
 

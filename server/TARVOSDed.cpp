@@ -114,7 +114,7 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     bool started = false;
     {
         // The game's lines of a settings file both programs run are taken and left alone.
-        const tarvos::ded::GameSettingsLinesRegistered gameSettings;
+        const tarvos::ded::GameSettingsLines gameSettings;
         quor::gw::Setup setup(parts);
         shell.attach(setup);
         started = setup.start(line);

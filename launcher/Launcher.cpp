@@ -21,7 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPoll = std::chrono::milliseconds(50);
-constexpr OSStatus kErrQuitRequested = -128;
 constexpr int kFullScreen = 1;
 
 constexpr char kUsage[] =
@@ -64,9 +63,9 @@ OSStatus FindGameApplication(const std::string& folder, std::string& game) {
     return kErrNoMoreItems;
 }
 
-OSStatus ExpansionLauncher::ShowLaunchError(const char* format, OSStatus error) {
+OSStatus ExpansionLauncher::ShowLaunchError(const char* format, OSStatus error, int value) {
     char message[256];
-    std::snprintf(message, sizeof message, format, static_cast<int>(error));
+    std::snprintf(message, sizeof message, format, value);
     mShield.remove();
     MessageBoxA(nullptr, message, kAlertTitle, MB_OK);
     return error;
@@ -84,10 +83,20 @@ OSStatus ExpansionLauncher::WaitForGameToQuit(const std::string& game) {
     return 0;
 }
 
-void ExpansionLauncher::WaitForGameToStart(const std::string& game) {
+OSStatus ExpansionLauncher::WaitForGameToStart(const std::string& game, int processId) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(mTimes.startWaitMs);
-    while (!MacGameRuns(game) && Clock::now() < deadline)
+    for (;;) {
+        int status = 0;
+        if (MacGameEnded(processId, status)) {
+            if (status == 0)
+                return 0;
+            return ShowLaunchError("The game ended at its start with status %d: see its logs.", kErrGameFailedToStart,
+                status);
+        }
+        if (MacGameStarted(game, processId) || Clock::now() >= deadline)
+            return 0;
         std::this_thread::sleep_for(kPoll);
+    }
 }
 
 OSStatus ExpansionLauncher::LaunchGame(const std::string& commandLine, bool shield) {
@@ -105,10 +114,12 @@ OSStatus ExpansionLauncher::LaunchGame(const std::string& commandLine, bool shie
         }
         return ShowLaunchError("Could not launch application. (Result code: %d)", waited);
     }
-    const std::int32_t launched = MacLaunchGame(game, commandLine);
+    int processId = 0;
+    const std::int32_t launched = MacLaunchGame(game, commandLine, &processId);
     if (launched != 0)
         return ShowLaunchError("Could not launch application. (Result code: %d)", launched);
-    WaitForGameToStart(game);
+    if (const OSStatus started = WaitForGameToStart(game, processId); started != 0)
+        return started;
     if (shield)
         std::this_thread::sleep_for(std::chrono::milliseconds(mTimes.shieldPauseMs));
     mShield.remove();
@@ -129,7 +140,7 @@ int RunLauncher(int argc, char** argv) {
     std::snprintf(PSL::mGameName, sizeof PSL::mGameName, "%s", "expansion-launcher");
     if (!PSL::BuildCommandLine(argc, argv)) {
         PSL::ExitPSL();
-        return 0;
+        return 1;
     }
     const bool fullScreen = fullScreenPreferred();
     char text[PSL::kCommandLineSize] = {};
@@ -138,12 +149,13 @@ int RunLauncher(int argc, char** argv) {
     if (received == 0 && std::strlen(text) > kLaunchTextLimit)
         PSL::ErrorAlert("kErrCommandLineTooLong", static_cast<int>(kLaunchTextLimit));
     const bool refused = received == PSL::kErrCommandLineTooLong || std::strlen(text) > kLaunchTextLimit;
+    OSStatus result = refused ? PSL::kErrCommandLineTooLong : 0;
     if (!refused && !MacQuitRequested()) {
         ExpansionLauncher launcher(folderOfLauncher());
-        launchFor(launcher, text, fullScreen);
+        result = launchFor(launcher, text, fullScreen);
     }
     PSL::ExitPSL();
-    return 0;
+    return result == 0 || result == kErrQuitRequested ? 0 : 1;
 }
 
 }  // namespace tarvos::launcher

@@ -1,7 +1,8 @@
 #pragma once
 // The expansion launcher: it finds the game beside itself, waits until no game runs, shields the screen when the
 // game plays full screen, starts the game detached with the launch text in TARVOS_LAUNCH_CMDLINE, waits until it
-// runs and ends. Without a launch text it starts the game with the expansion's mod and no shield.
+// runs, or reports that its start failed, and ends. Without a launch text it starts the game with the expansion's mod
+// and no shield.
 #include "platform/mac/client/ShieldWindow.h"
 
 #include <cstdint>
@@ -16,6 +17,9 @@ inline constexpr const char* kGameName = "tarvos";
 inline constexpr std::size_t kLaunchTextLimit = 4094;
 inline constexpr OSStatus kErrNoMoreItems = -1417;
 inline constexpr OSStatus kErrTimedOut = -1712;
+// The game it started ended before its start succeeded.
+inline constexpr OSStatus kErrGameFailedToStart = -10810;
+inline constexpr OSStatus kErrQuitRequested = -128;
 inline constexpr const char* kAlertTitle = "An error occurred while trying to open Tarvos.";
 
 // How long the launcher waits: for the old game to end, for the new one to run, and under the shield after it.
@@ -40,8 +44,12 @@ public:
 private:
     // False when the time is up or the launcher was asked to quit first.
     OSStatus WaitForGameToQuit(const std::string& game);
-    void WaitForGameToStart(const std::string& game);
-    OSStatus ShowLaunchError(const char* format, OSStatus error);
+    // 0 once the game came through its start (or still runs when the time is up); kErrGameFailedToStart, shown in
+    // an alert, when it ended with a failure first.
+    OSStatus WaitForGameToStart(const std::string& game, int processId);
+    OSStatus ShowLaunchError(const char* format, OSStatus error) { return ShowLaunchError(format, error, error); }
+    // The alert's message is the format filled with the value; the answer is the error.
+    OSStatus ShowLaunchError(const char* format, OSStatus error, int value);
 
     std::string mFolder;
     LauncherTimes mTimes;
@@ -55,7 +63,8 @@ bool fullScreenPreferred();
 OSStatus launchFor(ExpansionLauncher& launcher, const std::string& text, bool fullScreen);
 
 // The program: the launch text from "--cmdline" or TARVOS_LAUNCH_CMDLINE, the display mode from the game's
-// preferences ("GameDisplayMode", 1 full screen when missing), one launch. Returns 0.
+// preferences ("GameDisplayMode", 1 full screen when missing), one launch. Returns 0 when the game was started
+// or a quit request came first, 1 when nothing was started (the reason on standard error).
 int RunLauncher(int argc, char** argv);
 
 }  // namespace tarvos::launcher

@@ -6,6 +6,7 @@
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/PSL.h"
 #include "server/ConsoleEcho.h"
+#include "server/GameSettingsLines.h"
 #include "server/ServerFrontEnd.h"
 #include "server/ServerShell.h"
 
@@ -112,6 +113,8 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
         quor::matchmaking::matchmakingFactory = &quor::matchmaking::matchmakingServices();
     bool started = false;
     {
+        // The game's lines of a settings file both programs run are taken and left alone.
+        const tarvos::ded::GameSettingsLines gameSettings;
         quor::gw::Setup setup(parts);
         shell.attach(setup);
         started = setup.start(line);

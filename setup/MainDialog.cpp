@@ -178,8 +178,10 @@ void CDedicatedServerDlg::startServer() {
     if (MacLaunchServer(commandLine.c_str()) != 0) {
         m_serverRunning = false;
         m_startButton.SetWindowTextA("Start Server");
-        const std::string missing = "The server program tarvos-ded was not found: it was looked for at " +
-                                    MacServerProgramPath() + ", beside the data folder.";
+        const std::vector<std::string> places = MacServerProgramPlaces();
+        std::string missing = "The server program tarvos-ded was not found: it was looked for at " + places.front();
+        missing += places.size() > 1 ? ", beside this tool, and at " + places.back() + ", beside the data folder."
+                                     : ", beside this tool and the data folder.";
         MessageBoxA(missing.c_str(), nullptr, 0);
         return;
     }

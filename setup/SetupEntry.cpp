@@ -23,7 +23,7 @@ const ControlID kTabId{sig("Tdss"), 1015};
 constexpr char kUsage[] =
     "Usage: ded-setup [--data DIR]\n"
     "  --data DIR   the data folder (else TARVOS_DATA_DIR, else Data beside the program); the server program\n"
-    "               tarvos-ded lies beside it\n"
+    "               tarvos-ded lies beside this program, else beside the data folder\n"
     "  --help, -h   this text\n";
 
 // The archives the server accepts: the game's and both expansions' (the game's build asks this list).

@@ -102,13 +102,13 @@ bool SetupCommandLine::applyOption(const ParsedOption& option, ICommandLineTarge
         mReconnectSlots = commandLineInt(value);
         break;
     case OptTraceTerrainShadows:
-        target.traceShadows(value, 0);
+        mOneShotFailed = target.traceShadows(value, 0) == 0;
         return false;
     case OptMergeTerrainShadows:
-        target.traceShadows(value, 2);
+        mOneShotFailed = target.traceShadows(value, 2) == 0;
         return false;
     case OptTraceObjectShadows:
-        target.traceShadows(value, 1);
+        mOneShotFailed = target.traceShadows(value, 1) == 0;
         return false;
     case OptWorkingFolder:
         Tal2Settings::m_workingFolder = value;

@@ -36,6 +36,8 @@ public:
     // Applies the options of the line in order, gathering their requests. False when a one-shot run ended
     // them: the program does not start.
     bool apply(const std::string& commandLine, ICommandLineTarget& target, StartRequests& requests);
+    // True when the one-shot run that ended the options did nothing (a lightmap run that traced nothing).
+    bool getOneShotFailed() const { return mOneShotFailed; }
 
     const std::string& getText() const { return mText; }
     bool getRestart() const { return mRestart; }
@@ -71,6 +73,7 @@ private:
     GamePlayMode mGamePlayMode = GPM_CQ;
     std::string mLevel;
     std::string mLevelMod;
+    bool mOneShotFailed = false;
 };
 
 }  // namespace quor::gw

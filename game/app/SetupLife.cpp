@@ -56,8 +56,9 @@ bool SetupLife::start(const std::string& commandLine) {
 }
 
 bool SetupLife::run(const std::string& commandLine) {
+    // A one-shot run ends the program: a success unless it did nothing.
     if (!applyCommandLine(commandLine))
-        return true;
+        return !mCommandLine.getOneShotFailed();
     afterOptions();
     if (!mEngine.initEngine()) {
         reportStop("start-up failed");

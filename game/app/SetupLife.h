@@ -52,6 +52,8 @@ public:
     int traceShadows(const std::string& levelLine, int mode) override;
 
 private:
+    // The lightmap run on the started game server: the level loaded, then baked. 1, or 0 said why.
+    int loadAndBake(const std::string& folder, int mode, float first, float second);
     // start's life of the program; the process-id file is written once a start has passed its checks.
     bool run(const std::string& commandLine);
     // The command line's options, then the requests they gathered; false when a one-shot run ended them.

@@ -6,6 +6,7 @@
 #include "core/ClassManager.h"
 #include "core/SmartPtr.h"
 #include "game/app/ModuleTable.h"
+#include "game/bindings/OtherProgramsLines.h"
 #include "io/console/OldConsole.h"
 #include "platform/mac/client/ScriptedInput.h"
 #include "rend/window/Win32Window.h"
@@ -43,6 +44,12 @@ private:
     tal2::SmartPtr<tal2::IClassManager> mRegistry;
     tal2::IClassManager* mPreviousRegistry;
     PrintingConsole mConsole;
+    // The game's mouse settings of the profile's control scripts, which this program runs for their key lines: it
+    // has no game controls to give them to.
+    bindings::OtherProgramsLines mGameMouseLines{"Game", 2,
+        {"setCommonMouseSensitivity", "setInfMouseSensitivity", "setInfMouseInvert", "setLandSeaMouseSensitivity",
+            "setLandSeaMouseInvert", "setLandSeaKeyboardSensitivity", "setAirMouseSensitivity",
+            "setAirKeyboardSensitivity", "setAirMouseInvert"}};
     // The pad exists before the devices and goes after them.
     std::unique_ptr<PSL::VirtualPad> mPad;
     ModuleTable mModules{false};

@@ -64,7 +64,7 @@ std::vector<int> processesOfFile(const std::string& path) {
 }
 
 int spawnDetached(const std::string& program, const std::vector<std::string>& arguments, const std::string& name,
-    const std::string& value, const std::string& outputPath) {
+    const std::string& value, const std::string& outputPath, int* processId) {
     if (access(program.c_str(), X_OK) != 0)
         return -43;
     posix_spawn_file_actions_t actions;
@@ -101,7 +101,25 @@ int spawnDetached(const std::string& program, const std::vector<std::string>& ar
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(result));
         return result == ENOENT || result == EACCES ? -43 : -1;
     }
+    if (processId)
+        *processId = pid;
     return 0;
+}
+
+bool childEnded(int processId, int& status) {
+    int waited = 0;
+    pid_t answer = 0;
+    do
+        answer = waitpid(processId, &waited, WNOHANG);
+    while (answer < 0 && errno == EINTR);
+    if (answer == 0)
+        return false;
+    if (answer != processId) {
+        status = -1;
+        return true;
+    }
+    status = WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
+    return true;
 }
 
 bool terminateProcess(int processId) { return processId > 0 && kill(processId, SIGTERM) == 0; }

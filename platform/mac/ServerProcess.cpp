@@ -1,6 +1,7 @@
 #include "platform/mac/ServerProcess.h"
 
 #include "platform/host/FolderLock.h"
+#include "platform/host/Process.h"
 #include "platform/host/ServerProcess.h"
 
 #include <sys/wait.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kServerFile = "../tarvos-ded";
+constexpr const char* kServerFile = "tarvos-ded";
 constexpr std::int32_t procNotFound = -600;
 constexpr std::uint32_t kLockSeconds = 5;
 
@@ -45,21 +46,34 @@ bool MacFindServerProcess(std::uint32_t seconds, int* processId) {
     }
 }
 
+std::vector<std::string> MacServerProgramPlaces() {
+    std::vector<std::string> places;
+    const std::filesystem::path program = tarvos::host::executablePath();
+    if (program.has_parent_path())
+        places.push_back((program.parent_path() / kServerFile).lexically_normal().string());
+    std::error_code error;
+    const std::filesystem::path data = std::filesystem::current_path(error);
+    const std::string besideData = (data.parent_path() / kServerFile).lexically_normal().string();
+    if (places.empty() || places.front() != besideData)
+        places.push_back(besideData);
+    return places;
+}
+
 std::int32_t MacLaunchServer(const char* commandLine) {
     std::error_code error;
     const std::filesystem::path data = std::filesystem::current_path(error);
-    const std::int32_t started = tarvos::host::spawnDetached(kServerFile, {"--data", data.string()},
-        "TARVOS_LAUNCH_CMDLINE", commandLine ? commandLine : "", (data / "tarvos-ded.out").string());
+    std::int32_t started = -43;
+    for (const std::string& place : MacServerProgramPlaces()) {
+        started = tarvos::host::spawnDetached(place, {"--data", data.string()}, "TARVOS_LAUNCH_CMDLINE",
+            commandLine ? commandLine : "", (data / "tarvos-ded.out").string());
+        if (started != -43)
+            break;
+    }
     // The server is known by its lock, which it takes at its start: the caller looks for it once it holds it (or
     // after a few seconds, for a start that is slow or refused).
     if (started == 0)
         MacFindServerProcess(kLockSeconds);
     return started;
-}
-
-std::string MacServerProgramPath() {
-    std::error_code error;
-    return (std::filesystem::current_path(error) / kServerFile).lexically_normal().string();
 }
 
 std::string MacServerLastOutputLine() {

@@ -1,11 +1,13 @@
 // The expansion launcher with a stand-in game in a temporary folder and the fake display: where it finds the
-// game, when it shields the screen, that it waits for the old game, and what ends it without a launch.
+// game, when it shields the screen, that it waits for the old game and for the new one's start, and what ends it
+// without a launch; the program's status, and the real game failing its start under it.
 #include "launcher/Launcher.h"
 
 #include "platform/host/HeadlessDisplay.h"
 #include "platform/host/ServerProcess.h"
 #include "platform/mac/PSL.h"
 #include "platform/mac/Preferences.h"
+#include "platform/mac/client/GameProcess.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DemoRootCopy.h"
 #include "tests/support/ScopedEnv.h"
@@ -31,6 +33,7 @@ constexpr LauncherTimes kShortTimes{500, 5000, 10};
 class Launcher : public testing::Test {
 protected:
     Launcher() {
+        fs::create_directories(dir.path() / "Data");
         tarvos::host::installDisplay(&display);
         PSL::SetAlertsWait(false);
     }
@@ -68,6 +71,8 @@ protected:
     tarvos::test::TempDir dir;
     fs::path logPath = dir.path() / "game.log";
     ScopedEnv logEnv{"TARVOS_STANDIN_LOG", logPath.string()};
+    // Where the game writes its process-id file at the end of its start.
+    ScopedEnv dataEnv{"TARVOS_DATA_DIR", (dir.path() / "Data").string()};
     tarvos::host::HeadlessDisplay display;
     std::vector<std::string> games;
 };
@@ -80,7 +85,6 @@ TEST_F(Launcher, TheGameIsFoundBesideItOrInTheFirstFolderThatHoldsOne) {
     EXPECT_NE(alert.find("Could not find application. (Result code: -1417)"), std::string::npos) << alert;
     EXPECT_NE(alert.find(kAlertTitle), std::string::npos) << alert;
 
-    fs::create_directories(dir.path() / "Data");
     placeGame("tarvos-1.1/tarvos");
     placeGame("tarvos-1.0/tarvos");
     ASSERT_EQ(FindGameApplication(dir.path().string(), game), 0);
@@ -139,6 +143,20 @@ TEST_F(Launcher, TheLaunchWaitsForTheOldGameAndGivesUpOnOneThatNeverEnds) {
     EXPECT_EQ(log().find("newer"), std::string::npos);
 }
 
+TEST_F(Launcher, AGameThatEndsAtItsStartIsReportedAndOneThatCameThroughItIsNotWaitedFor) {
+    const std::string game = placeGame("tarvos");
+    std::string alert;
+    EXPECT_EQ(launch("+game missing", true, alert), kErrGameFailedToStart);
+    EXPECT_NE(alert.find("The game ended at its start with status 1"), std::string::npos) << alert;
+    EXPECT_TRUE(shieldWasShown());
+
+    // The stand-in writes its process-id file at once: the launch ends long before the wait's 5 s.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(launch("+game tarvos", false, alert), 0) << alert;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_TRUE(MacGameRuns(game));
+}
+
 TEST_F(Launcher, TheDisplayModeComesFromTheGamesPreferences) {
     const fs::path prefs = dir.path() / "preferences";
     ScopedEnv prefsEnv{"TARVOS_PREFS_FILE", prefs.string()};
@@ -166,7 +184,7 @@ TEST_F(Launcher, TheProgramRefusesATextItWouldCutAndEndsOnAQuitBeforeTheLaunch) 
         const fs::path out = dir.path() / "launcher.out";
         fs::remove(out);
         auto child = tarvos::test::ChildProcess::withOutputTo(out.string(), launcher.string(), {}, environment);
-        EXPECT_EQ(child.wait(), 0);
+        EXPECT_EQ(child.wait(), 1);
         return readFile(out);
     };
     EXPECT_NE(run(env).find("longer than 4094 bytes"), std::string::npos);
@@ -181,16 +199,55 @@ TEST_F(Launcher, TheProgramRefusesATextItWouldCutAndEndsOnAQuitBeforeTheLaunch) 
     fits.erase("TARVOS_HEADLESS");
     fits["SDL_VIDEODRIVER"] = "dummy";
     fits["TARVOS_LAUNCH_CMDLINE"] = "+game tarvos " + std::string(4094 - 13, 'y');
-    run(fits);
+    auto started =
+        tarvos::test::ChildProcess::withOutputTo((dir.path() / "fits.out").string(), launcher.string(), {}, fits);
+    EXPECT_EQ(started.wait(), 0);
     EXPECT_TRUE(eventually([&] { return log() == "started " + fits["TARVOS_LAUNCH_CMDLINE"] + "\n"; }));
 
     // While it waits for that game to end, a quit request ends it without a launch.
     fits["TARVOS_LAUNCH_CMDLINE"] = "+game later";
-    auto child = tarvos::test::ChildProcess::withOutputTo((dir.path() / "quit.out").string(), launcher.string(), {}, fits);
+    auto child =
+        tarvos::test::ChildProcess::withOutputTo((dir.path() / "quit.out").string(), launcher.string(), {}, fits);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(std::chrono::seconds(5)), 0);
     EXPECT_EQ(log().find("later"), std::string::npos);
+}
+
+// The program says why it started nothing and ends with status 1: no game beside it, or a game that failed its start.
+TEST_F(Launcher, TheProgramEndsWithAFailureWhenItStartedNoGame) {
+    const fs::path launcher = dir.path() / "expansion-launcher";
+    fs::copy_file(TARVOS_LAUNCHER_PROGRAM, launcher);
+    const auto run = [&](const std::string& text, std::string& said) {
+        const fs::path out = dir.path() / "launcher.out";
+        fs::remove(out);
+        auto child = tarvos::test::ChildProcess::withOutputTo(out.string(), launcher.string(), {},
+            {{"TARVOS_HEADLESS", "1"}, {"TARVOS_PREFS_FILE", (dir.path() / "none").string()},
+                {"TARVOS_LAUNCH_CMDLINE", text}});
+        const int status = child.wait(std::chrono::seconds(30));
+        said = readFile(out);
+        return status;
+    };
+    std::string said;
+    EXPECT_EQ(run("+game tarvos", said), 1);
+    EXPECT_NE(said.find("Could not find application"), std::string::npos) << said;
+    placeGame("tarvos");
+    EXPECT_EQ(run("+game missing", said), 1);
+    EXPECT_NE(said.find("ended at its start with status 1"), std::string::npos) << said;
+}
+
+// The game itself, beside the launcher, asked for a mod the demo lacks: it ends at its start, the launcher says so.
+TEST_F(Launcher, TheRealGameWithAModItLacksFailsItsStartAndTheLauncherSaysSo) {
+    const fs::path launcher = dir.path() / "expansion-launcher";
+    fs::copy_file(TARVOS_LAUNCHER_PROGRAM, launcher);
+    fs::create_symlink(TARVOS_GAME_PROGRAM, dir.path() / "tarvos");
+    fs::copy(TARVOS_DEMO_DATA, dir.path() / "Data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path out = dir.path() / "launcher.out";
+    auto child = tarvos::test::ChildProcess::withOutputTo(out.string(), launcher.string(), {},
+        {{"TARVOS_HEADLESS", "1"}, {"SDL_VIDEODRIVER", "dummy"}, {"TARVOS_PREFS_FILE", (dir.path() / "none").string()},
+            {"TARVOS_DATA_DIR", (dir.path() / "Data").string()}});
+    EXPECT_EQ(child.wait(std::chrono::seconds(60)), 1);
+    EXPECT_NE(readFile(out).find("The game ended at its start with status"), std::string::npos) << readFile(out);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/bash
 # menu-demo run headless as a developer runs it, on a copy of the build's game root: 300 frames of a scripted
-# file take 5 s and exit 0 without a sanitizer report or an error line, --probe prints the Enter in the frame
-# the script presses it, and a bad line of the script is refused with the file and the line.
+# file take 5 s and exit 0 without a sanitizer report, an error line or a refused settings line, --probe prints
+# the Enter in the frame the script presses it, and a bad line of the script is refused with the file and the line.
 set -u
 program=$1
 data=$2
@@ -36,6 +36,8 @@ took=$(( ($(date +%s%N) - started) / 1000000 ))
 [ $status -eq 0 ] || fail "the scripted run exits $status"
 reports "$work/err" && fail "the scripted run reports a fault"
 grep "^error: " "$work/err" && fail "the scripted run logs an error"
+# It runs only the lines meant for it: the profile's control scripts' mouse lines are the game's.
+grep "^Error " "$work/err" && fail "the scripted run refuses a line of its settings"
 
 "$program" --data "$work/Data" --frames 300 --events events.txt --probe > "$work/probe" 2> "$work/err"
 status=$?

@@ -241,6 +241,12 @@ TEST_F(ServerSystem, SigtermCtrlCAndSighupEachEndItCleanlyAndASecondOneChangesNo
 }
 
 TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereAndTheShippedSettingsLoadWithoutAnError) {
+    // Served from the game's root as the README's layout has it: the game's start-up settings lie there too, with
+    // its sound setup and the profile its menus chose, which this program takes and leaves alone.
+    root.write("Mods/TARVOS/Settings/Default.con",
+        "rem *** The voice pool ***\nsound.soundBufferCacheSize 200\nsound.reserve2dMonoChans 4/4/4\n"
+        "sound.reserve2dStereoChans 2/2/2\nsound.relaxHwReservations 0.5/0.5/0.5\n");
+    root.write("Mods/TARVOS/Settings/Profile.con", "game.setProfile \"Default\"\n");
     const fs::path out = work.path() / "out.txt";
     ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(child.started());

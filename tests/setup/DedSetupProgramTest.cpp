@@ -19,13 +19,9 @@ using tarvos::test::kKeyDown;
 using tarvos::test::kKeyRight;
 using tarvos::test::typeKeys;
 
-TEST(DedSetupProgram, AnAdminAddsTheDemoMapAndStartsAndStopsTheServer) {
-    const tarvos::test::SetupTerminalRun run(TARVOS_DEMO_DATA, TARVOS_SERVER_STANDIN);
-    const fs::path& root = run.root;
-    ChildProcess setup = run.start(TARVOS_SETUP_PROGRAM);
-    ASSERT_TRUE(setup.started());
+// From the first screen: the demo map added to the cycle, then Start.
+void addTheDemoMapAndStart(ChildProcess& setup) {
     ASSERT_TRUE(setup.readUntilText("Start Server")) << setup.output();
-
     // The tab control, then the Maps page: the demo level by its display name.
     typeKeys(setup, {"\t", kKeyRight});
     ASSERT_TRUE(setup.readUntilText("Demo")) << setup.output();
@@ -34,6 +30,14 @@ TEST(DedSetupProgram, AnAdminAddsTheDemoMapAndStartsAndStopsTheServer) {
     ASSERT_TRUE(setup.readUntilText("Conquest   ")) << setup.output();
     // Past the cycle list and the restart box to Start.
     typeKeys(setup, {"\t", "\t", " "});
+}
+
+TEST(DedSetupProgram, AnAdminAddsTheDemoMapAndStartsAndStopsTheServer) {
+    const tarvos::test::SetupTerminalRun run(TARVOS_DEMO_DATA, TARVOS_SERVER_STANDIN);
+    const fs::path& root = run.root;
+    ChildProcess setup = run.start(TARVOS_SETUP_PROGRAM);
+    ASSERT_TRUE(setup.started());
+    addTheDemoMapAndStart(setup);
     // The terminal gets only the cells that changed, so the server's output tells that it runs.
     const fs::path settings = run.settings();
     ASSERT_TRUE(eventually([&] { return readFile(root / "tarvos-ded.out").find("launch +game TARVOS") != std::string::npos; }));
@@ -44,6 +48,21 @@ TEST(DedSetupProgram, AnAdminAddsTheDemoMapAndStartsAndStopsTheServer) {
 
     setup.type(" ");  // Stop
     EXPECT_TRUE(eventually([&] { return readFile(root / "tarvos-ded.out").find("ended") != std::string::npos; }));
+    setup.type("\x11");  // Ctrl-Q
+    EXPECT_EQ(setup.wait(), 0) << setup.output();
+}
+
+// Installed with the server beside it and the data folder elsewhere, the tool starts that server.
+TEST(DedSetupProgram, TheServerBesideTheToolIsTheOneStarted) {
+    const tarvos::test::SetupTerminalRun run(TARVOS_DEMO_DATA, TARVOS_SERVER_STANDIN, TARVOS_SETUP_PROGRAM);
+    ChildProcess setup = run.start(run.setup.string());
+    ASSERT_TRUE(setup.started());
+    addTheDemoMapAndStart(setup);
+    EXPECT_TRUE(eventually([&] { return readFile(run.root / "tarvos-ded.out").find("launch +game") != std::string::npos; }))
+        << setup.output();
+    EXPECT_EQ(setup.output().find("was not found"), std::string::npos);
+    setup.type(" ");  // Stop
+    EXPECT_TRUE(eventually([&] { return readFile(run.root / "tarvos-ded.out").find("ended") != std::string::npos; }));
     setup.type("\x11");  // Ctrl-Q
     EXPECT_EQ(setup.wait(), 0) << setup.output();
 }

@@ -3,6 +3,7 @@
 #include "setup/MainDialog.h"
 
 #include "platform/host/ServerProcess.h"
+#include "platform/host/Process.h"
 #include "platform/mac/ServerProcess.h"
 #include "setup/SetupEntry.h"
 #include "setup/SettingsFiles.h"
@@ -279,7 +280,9 @@ TEST_F(MainDialog, AMissingServerProgramIsNamedWithWhereItWasLookedFor) {
     EXPECT_FALSE(d.serverRunning());
     EXPECT_EQ(title(), "Start Server");
     ASSERT_EQ(d.alerts.size(), 1u);
+    const fs::path besideTool = fs::path(tarvos::host::executablePath()).parent_path() / "tarvos-ded";
     EXPECT_EQ(d.alerts[0], "The server program tarvos-ded was not found: it was looked for at " +
+                               besideTool.lexically_normal().string() + ", beside this tool, and at " +
                                (dir.path() / "tarvos-ded").lexically_normal().string() + ", beside the data folder.");
 }
 

@@ -2,6 +2,8 @@
 // folder's lock as the server does and waits for SIGTERM.
 #include "platform/mac/ServerProcess.h"
 
+#include "platform/host/Process.h"
+
 #include "tests/support/DemoRootCopy.h"
 #include "tests/support/TempDir.h"
 
@@ -34,6 +36,12 @@ protected:
     fs::path data = dir.path() / "Data";
     fs::path previous;
 };
+
+TEST_F(ServerProcess, TheServerIsLookedForBesideTheToolFirstThenBesideTheDataFolder) {
+    const fs::path besideTool = fs::path(tarvos::host::executablePath()).parent_path() / "tarvos-ded";
+    EXPECT_EQ(MacServerProgramPlaces(),
+        (std::vector<std::string>{besideTool.lexically_normal().string(), (dir.path() / "tarvos-ded").string()}));
+}
 
 TEST_F(ServerProcess, AServerIsStartedWithItsLaunchTextFoundAndStopped) {
     EXPECT_EQ(MacLaunchServer("+game tarvos"), -43);  // no program beside the data folder

@@ -1,7 +1,7 @@
 #pragma once
 // ded-setup run as an admin runs it: in a terminal, on a copy of the demo root in a temporary folder, with a
-// server program (a stand-in or the real one) beside the data folder and a documents folder of its own; the
-// keys typed one at a time.
+// server program (a stand-in or the real one) beside the data folder, or a copy of the tool and the server in a
+// folder of their own ("bin", as installed), and a documents folder of its own; the keys typed one at a time.
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -36,6 +36,15 @@ struct SetupTerminalRun {
         std::filesystem::copy_file(serverProgram, server);
         std::filesystem::create_directories(work.path() / "documents");
     }
+    // The tool and the server beside each other in "bin", none beside the data folder.
+    SetupTerminalRun(const std::string& demoRoot, const std::string& serverProgram, const std::string& setupProgram)
+        : server(work.path() / "bin/tarvos-ded") {
+        std::filesystem::copy(demoRoot, root, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(work.path() / "bin");
+        std::filesystem::copy_file(serverProgram, server);
+        std::filesystem::copy_file(setupProgram, setup);
+        std::filesystem::create_directories(work.path() / "documents");
+    }
     ChildProcess start(const std::string& setupProgram) const {
         return ChildProcess::inTerminal(setupProgram, {"--data", root.string()},
             {{"TERM", "xterm"}, {"TARVOS_DATA_DIR", ""}, {"TARVOS_LAUNCH_CMDLINE", ""},
@@ -46,6 +55,7 @@ struct SetupTerminalRun {
     TempDir work;
     std::filesystem::path root = work.path() / "Data";
     std::filesystem::path server = work.path() / "tarvos-ded";
+    std::filesystem::path setup = work.path() / "bin/ded-setup";
 };
 
 }  // namespace tarvos::test

@@ -81,12 +81,13 @@ bool buildDemoHud(System& system) {
     NameNode* debriefing = hudDebriefingPage(hud);
     if (!locale || !map || !debriefing)
         return false;
-    Node* pages = hud.chain({locale, hud.shownWhen("ShowMap", 1, map), hud.screen(hudMessagesPage(hud)),
-        hud.screen(hudTicketsPage(hud)), hud.screen(hudSoldierPage(hud)), hud.screen(hudVehiclePage(hud)),
-        hud.screen(hudWeaponPage(hud)), hud.screen(hudCrossHairPage(hud)), hud.screen(hudRadioPage(hud)),
-        hud.screen(hudToolTipPage(hud)), hud.screen(hudScoreboardPage(hud)), hud.screen(hudMapVotePage(hud)),
-        hud.screen(hudVoteMessagePage(hud)),
+    Node* pages = hud.chain({locale, hud.shownWhen("ShowMap", 1, map), hud.screen(hudTicketsPage(hud)),
+        hud.screen(hudSoldierPage(hud)), hud.screen(hudVehiclePage(hud)), hud.screen(hudWeaponPage(hud)),
+        hud.screen(hudCrossHairPage(hud)), hud.screen(hudRadioPage(hud)), hud.screen(hudToolTipPage(hud)),
+        hud.screen(hudScoreboardPage(hud)), hud.screen(hudMapVotePage(hud)), hud.screen(hudVoteMessagePage(hud)),
         hud.screen(hudSpawnPage(hud, 1)), hud.screen(hudSpawnPage(hud, 2)),
+        // The message lines over the spawn screen and the panels, so that news reads while a player chooses.
+        hud.screen(hudMessagesPage(hud)),
         // The debriefing while it is built (a multiplayer round), shows a campaign's verdict, or stays frozen.
         hud.shownWhen("Debriefing/ShowDebriefing", 1, debriefing),
         hud.shownWhen("Debriefing/ShowDebriefing", 2, debriefing),

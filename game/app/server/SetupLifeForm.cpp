@@ -10,6 +10,8 @@
 #include "game/app/SetupServerLogs.h"
 #include "game/app/SetupStatusScreen.h"
 
+#include <cstdio>
+
 namespace quor::gw {
 
 void SetupLife::initProgramState() {
@@ -51,7 +53,10 @@ void SetupLife::stopRelaunchHosting() {
     }
 }
 
-int SetupLife::traceShadows(const std::string&, int) { return 0; }
+int SetupLife::traceShadows(const std::string&, int) {
+    std::fprintf(stderr, "tarvos-ded: the server traces no lightmaps: run the lighting options with tarvos\n");
+    return 0;
+}
 
 void SetupLife::reportStop(const std::string& reason) {
     quor::tal2::Debug(quor::tal2::DebugType::Log) << "Server stopping: " << reason;

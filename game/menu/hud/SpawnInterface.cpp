@@ -233,7 +233,9 @@ void SpawnInterface::setSpawnText(const std::wstring& text) {
 
 void SpawnInterface::updateSpawnText(GWPlayer& player, float frameTime) {
     ShowSpawnText = !ShowLostSpawnPoint;
-    const bool selected = player.getSpawnGroup() != 0 && m_chosenSpawnGroup != 0;
+    // The point chosen on the map counts at once: the player's own group is asked for only when he confirms
+    // (done), so before that his group is 0 however often he has picked one.
+    const bool selected = m_chosenSpawnGroup != 0;
     setSpawnText(
         tal2::locale.getWideLocale(selected ? "RESPAWN_SPAWN_POINT_SELECTED" : "RESPAWN_SPAWN_POINT_NOT_SELECTED"));
     IMenuMapNode* map = mapNode(mReach);

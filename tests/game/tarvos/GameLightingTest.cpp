@@ -1,5 +1,6 @@
 // Baking the demo level's light as a level designer does: the game started to trace the objects' shadows runs the
-// level's lighting script, traces the terrain's lightmap and ends; the lightmap lies beside the patch textures.
+// lighting script the level ships, traces the terrain's lightmap and ends; the lightmap lies beside the patch
+// textures. A run that can trace nothing says why and ends with a failure.
 #include "tests/game/tarvos/GameDemoFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 namespace tarvos::test {
 namespace {
 
-// A light from high in the east, shadows of the objects, a third of the light where none reaches.
-constexpr char kLightingScript[] = "RayTracer.init\n"
-                                   "RayTracer.light.create\n"
-                                   "RayTracer.light.direction 1/2/0\n"
-                                   "RayTracer.light.intensity 1\n"
-                                   "RayTracer.light.objectShadows 1\n"
-                                   "RayTracer.light.viewDistance 200\n"
-                                   "RayTracer.ambientIntensity 0.3\n";
 // The lightmap of the patch from (256, 256) to (512, 512), a texel a metre: the first base's bunker stands at
 // (300, 280), its crate at (315, 315).
 constexpr unsigned int kPatchOrigin = 256;
@@ -38,13 +31,13 @@ protected:
     GameLighting() {
         const std::filesystem::path level = root() / "tarvos/levels/demo";
         std::filesystem::create_directories(level / "Textures/Terrain");
-        std::ofstream(level / "objectsLightmap.con") << kLightingScript;
         // Only the lightmap of patch column 1, row 1.
         std::ofstream(level / "Textures/Terrain/lmList.dat", std::ios::binary) << std::string("\x01\x01", 2);
     }
     std::filesystem::path lightmap() const { return root() / "tarvos/levels/demo/Textures/Terrain/tx01x01_lgt.tga"; }
 };
 
+// The level's script: a light from high in the east, shadows of the objects, a third of the light where none reaches.
 TEST_F(GameLighting, TheLightingScriptBakesALightmapWhereTheBunkerAndTheCrateCastShadows) {
     ASSERT_EQ(runGame({"+traceObjectShadows", "tarvos/levels/demo/"}), 0) << readFile(output());
     EXPECT_EQ(outputLines(readFile(output())), std::vector<std::string>{});
@@ -58,6 +51,27 @@ TEST_F(GameLighting, TheLightingScriptBakesALightmapWhereTheBunkerAndTheCrateCas
     // Beside the bunker and the crate, on the side away from the light, the ground gets the ambient light alone.
     EXPECT_LE(darkestIn(*baked, near(294), near(304), near(276), near(284)), 100u) << "the bunker's shadow";
     EXPECT_LE(darkestIn(*baked, near(312), near(318), near(312), near(318)), 100u) << "the crate's shadow";
+}
+
+TEST_F(GameLighting, ARunThatTracesNothingSaysWhyAndFails) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"+traceObjectShadows", "tarvos/levels/none/"},
+            "the level has no lighting script tarvos/levels/none/objectsLightmap.con"},
+        {{"+traceTerrainShadows", "tarvos/levels/demo/"},
+            "the level has no lighting script tarvos/levels/demo/terrainLightmap.con"},
+        {{"+mergeTerrainShadows", "tarvos/levels/demo/"}, "+mergeTerrainShadows takes a level folder and two numbers"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(runGame(c.options), 0) << c.options[0];
+        const std::string said = readFile(output());
+        EXPECT_NE(said.find(std::string("nothing was traced: ") + c.why), std::string::npos)
+            << c.options[0] << ": " << said;
+    }
+    EXPECT_FALSE(std::filesystem::exists(lightmap()));
 }
 
 }  // namespace

@@ -40,12 +40,14 @@ const std::set<std::string> kWaitingForGameModuleCommands = {};
 const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor"};
 // The commands of the menus' pages, which this engine has none of (the server program none at all): the remembered
 // profile's line is refused as unknown here, and the game's own runs show it taken.
-const std::set<std::string> kMenuPageCommands = {"game.setProfile"};
+const std::set<std::string> kMenuPageCommands = {"game.setProfile", "game.normalChatColor", "game.axisRadioColor",
+    "game.alliedRadioColor"};
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
-// scripts (the bots' defaults before their behaviours), then a level load's scripts in its order, then the level's bot
-// script, which the game server runs once the level is loaded and which runs the level's area script.
+// scripts (the bots' defaults before their behaviours), then a level load's scripts in its order (the lighting script
+// of a lightmap run after the placed objects), then the level's bot script, which the game server runs once the level
+// is loaded and which runs the level's area script.
 int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
     const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},
@@ -55,6 +57,7 @@ int startUpRank(const std::string& path) {
         {"tarvos/game/aiplanebehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
         {"tarvos/levels/demo/init.con", 5}, {"animations/animationstates.con", 6}, {"objects/", 7},
         {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
+        {"tarvos/levels/demo/objectslightmap.con", 9},
         {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
         {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}, {"tarvos/levels/demo/teams.con", 8},
         {"tarvos/game/aistart.con", 8}, {"tarvos/levels/demo/skymeshes.con", 5}, {"tarvos/levels/demo/sky.con", 6}};
@@ -161,6 +164,9 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
             continue;
         // So is the start-up script, which only the game program runs.
         if (tarvos::test::kServerBuild && getLowerCase(script) == "tarvos/game/startup.con")
+            continue;
+        // The lighting script runs in the game's lightmap run alone, on its renderer (GameLightingTest).
+        if (getLowerCase(script) == "tarvos/levels/demo/objectslightmap.con")
             continue;
         // The sound settings: the index runs the profile's file, which only a player's copy of the profile has
         // (the game program's run in GameDemoTest plays through them), and the profile's files set the game's

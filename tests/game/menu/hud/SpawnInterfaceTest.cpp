@@ -117,6 +117,25 @@ TEST_F(SpawnScreen, ALostSpawnGroupOpensTheScreenOnceInADeath) {
     EXPECT_FALSE(spawn.isSpawnMenuShown()) << "closed by the player";
 }
 
+// A click on the map chooses the point (the map node sets the chosen group); the player's own group stays 0 until he
+// confirms with "done", yet the text says at once that a point is chosen, and again that none is once it is lost.
+TEST_F(SpawnScreen, TheSpawnTextSaysSoOnceAPointIsChosenOnTheMap) {
+    pat->setIsAlive(false);
+    spawn.updateSpawnText(*pat, 0.1f);
+    EXPECT_EQ(spawn.m_spawnText, L"RESPAWN_SPAWN_POINT_NOT_SELECTED");
+    ASSERT_EQ(pat->getSpawnGroup(), 0);
+    spawnPoints->setGroup(3);
+    spawnPoints->getSpawnGroup(3)->team = pat->getTeam();
+    map.chosenSpawnPoint = 3;
+    spawn.m_chosenSpawnGroup = 3;
+    spawn.updateSpawnText(*pat, 0.1f);
+    EXPECT_EQ(spawn.m_spawnText, L"RESPAWN_SPAWN_POINT_SELECTED");
+    spawnPoints->getSpawnGroup(3)->team = pat->getTeam() == 1 ? 2 : 1;
+    spawn.updateSpawnText(*pat, 0.1f);
+    spawn.updateSpawnText(*pat, 0.1f);
+    EXPECT_EQ(spawn.m_spawnText, L"RESPAWN_SPAWN_POINT_NOT_SELECTED") << "the point went over to the other side";
+}
+
 TEST_F(SpawnScreen, AKitChangeIsAllowedWithinAReloadingDepotsRadiusOrInAnApc) {
     world.makeTemplate("SupplyDepot", "depot", {"radius 10", "addAmmoType 0 100 1 1"});
     objectAt("depot", "depot_object", "0/0/0");

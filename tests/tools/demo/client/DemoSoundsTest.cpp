@@ -12,9 +12,11 @@
 #include "tests/support/StreamText.h"
 #include "tests/tools/demo/DemoRootFixture.h"
 
+#include <fstream>
 #include <sstream>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace tarvos::test {
 namespace {
@@ -71,8 +73,8 @@ protected:
 
 TEST_F(DemoSounds, EveryWaveFileLoadsAsSixteenBitMonoAtItsFoldersRate) {
     const std::vector<std::string> waves = soundFiles(".wav");
-    // The click, two tones, the noise burst and the hum at each of the three rates.
-    ASSERT_EQ(waves.size(), 15u);
+    // The click, two tones, the noise burst, the hum, the shot, the engine and the hit at each of the three rates.
+    ASSERT_EQ(waves.size(), 24u);
     quor::tarn::pc::FileStreamIn input;
     for (const std::string& wave : waves) {
         quor::tarn::pc::Sample sample;
@@ -112,7 +114,9 @@ TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
     // The loose scripts and the hum's in the archive.
     ASSERT_EQ(soundFiles(".ssc"), (std::vector<std::string>{"sound/menu/menu.ssc"}));
     const std::vector<std::string> scripts{"sound/ambient/hum.ssc", "sound/menu/menu.ssc", "Menu/MenuSound.ssc",
-        "Menu/MenuRadioSound.ssc", "tarvos/Game/GamePlay.ssc", "tarvos/Game/CTF.ssc", "tarvos/Game/Heartbeats.ssc"};
+        "Menu/MenuRadioSound.ssc", "tarvos/Game/GamePlay.ssc", "tarvos/Game/CTF.ssc", "tarvos/Game/Heartbeats.ssc",
+        "sound/weapons/rifle.ssc", "sound/weapons/cannon.ssc", "sound/effects/hit.ssc", "sound/vehicles/engineTank.ssc",
+        "sound/vehicles/engineCar.ssc", "sound/vehicles/engineBoat.ssc", "sound/vehicles/enginePlane.ssc"};
     const std::regex loadLine(R"(^load (\S+)$)");
     for (const auto& [folder, rate] : kRates) {
         SoundScriptParser::addRunTimeDirectory("RTD", folder);
@@ -144,6 +148,50 @@ TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
             }
             EXPECT_EQ(made, listed) << script << " at " << folder;
         }
+    }
+}
+
+// Every weapon and every vehicle engine the demo's objects make is heard where it is: its template loads a sound
+// script of the sound archive whose first patch is a 3D sound (the mark source's unseen gun, which only leaves
+// marks, excepted). The object scripts are read from the sources, so that a weapon added there without its sound
+// shows.
+TEST_F(DemoSounds, EveryWeaponAndEngineOfTheObjectsLoadsAPlacedSound) {
+    const std::regex create(R"(^ObjectTemplate\.create (\w+) (\S+)$)");
+    const std::regex sound(R"(^ObjectTemplate\.loadSoundScript \.\./\.\./(\S+)$)");
+    const std::set<std::string> sounding{"HandFireArms", "FireArms", "Engine"};
+    std::map<std::string, std::string> scriptOf;
+    const fs::path objects = fs::path(TARVOS_DEMO_SOURCES) / kMod / "Archives/objects.tpa";
+    for (const auto& entry : fs::recursive_directory_iterator(objects)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".con")
+            continue;
+        std::ifstream lines(entry.path());
+        std::string current;
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (std::regex_match(line, match, create)) {
+                current = sounding.count(match[1].str()) ? match[2].str() : std::string();
+                if (!current.empty())
+                    scriptOf[current];
+            } else if (!current.empty() && std::regex_match(line, match, sound)) {
+                scriptOf[current] = match[1].str();
+            }
+        }
+    }
+    scriptOf.erase("demo_mark_gun");
+    EXPECT_GE(scriptOf.size(), 6u) << "the rifle, the tank's gun and four engines";
+    SoundScriptParser::addRunTimeDirectory("RTD", "22kHz");
+    for (const auto& [name, script] : scriptOf) {
+        EXPECT_FALSE(script.empty()) << name << " loads no sound script";
+        if (script.empty())
+            continue;
+        quor::gw::PerformanceTemplate parsed;
+        ASSERT_TRUE(SoundScriptParser::parse(script, &parsed)) << name << ": " << script;
+        parsed.begin();
+        quor::gw::ISoundPatchTemplate* first = parsed.next();
+        ASSERT_NE(first, nullptr) << script;
+        const SoundPatchTemplateData* data = first->getTemplateData(0);
+        ASSERT_NE(data, nullptr) << script;
+        EXPECT_TRUE(data->m_is3D) << script;
     }
 }
 

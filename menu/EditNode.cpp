@@ -1,10 +1,12 @@
 #include "menu/EditNode.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "menu/Button.h"
 #include "menu/Data.h"
 #include "menu/GlyphQuad.h"
+#include "menu/Message.h"
 #include "menu/PaintData.h"
 #include "menu/Stream.h"
 #include "menu/System.h"
@@ -103,14 +105,25 @@ void EditNode::edit(System& system, int button) {
     }
 }
 
-bool EditNode::onButtonPress(System& system, Rectangle& rectangle, Mode&, int button, int inputIndex, int) {
+bool EditNode::onButtonPress(System& system, Rectangle& rectangle, Mode&, int button, int inputIndex, int repeat) {
     if (inputIndex != 1)
         return false;
     if (button == Button::SELECT) {
         if (editing()) {
             leaveEditing();
+            // A press beside the box ends the typing and goes on, once the focus has followed the pointer, to what
+            // lies under it: one click presses a button there.
+            const Coordinate2& at = system.pointerPosition();
+            mPassedOn = at.x < rectangle.position.x || at.y < rectangle.position.y ||
+                        at.x >= rectangle.position.x + rectangle.size.x ||
+                        at.y >= rectangle.position.y + rectangle.size.y;
+            if (mPassedOn)
+                system.postMessage(MESSAGE_BUTTON_PRESS, inputIndex, static_cast<float>(button),
+                    static_cast<float>(repeat), 0);
             return false;
         }
+        if (std::exchange(mPassedOn, false))
+            return false;
         mEditing = true;
         system.increaseLockCount();
         mLocked = &system;
@@ -120,6 +133,11 @@ bool EditNode::onButtonPress(System& system, Rectangle& rectangle, Mode&, int bu
     edit(system, button);
     scrollToCursor(system, rectangle);
     return true;
+}
+
+bool EditNode::onLostFocus(System&, Rectangle&, Mode&) {
+    mPassedOn = false;
+    return false;
 }
 
 bool EditNode::onUnicodePress(System& system, Rectangle& rectangle, Mode&, int character, int, int) {

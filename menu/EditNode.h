@@ -1,8 +1,9 @@
 #pragma once
 // A one-line text field over a data's text: shown scrolled so the cursor stays in sight and, while editing
-// (entered and left with Select, the focus locked meanwhile), changed by typed characters, the cursor
-// buttons, delete, backspace and the up and down buttons that step the character at the cursor, so a pad
-// alone can enter a text. Every change is written straight back into the data.
+// (entered and left with Select, the focus locked meanwhile; a Select beside the field leaves it and goes on to what
+// lies under the pointer), changed by typed characters, the cursor buttons, delete, backspace and the up and down
+// buttons that step the character at the cursor, so a pad alone can enter a text. Every change is written straight
+// back into the data.
 #include <string>
 
 #include "menu/Node.h"
@@ -25,6 +26,8 @@ public:
         int repeatCount) override;
     bool onUnicodePress(System& system, Rectangle& rectangle, Mode& mode, int character, int inputIndex,
         int repeatCount) override;
+    // The focus gone elsewhere, a press passed on is no longer awaited here.
+    bool onLostFocus(System& system, Rectangle& rectangle, Mode& mode) override;
     // Hidden or gone while editing, the node leaves editing and gives its share of the focus lock back.
     bool onPreHide(System& system, Rectangle& rectangle, Mode& mode) override;
     bool onDestroy() override;
@@ -57,6 +60,9 @@ private:
     float mBlink = -kBlink;
     bool mEditing = false;
     System* mLocked = nullptr;  // the System whose focus lock entering editing raised
+    // A press beside the box that ended the typing was passed on; should it come back here (nothing else under the
+    // pointer took the focus), it starts no typing.
+    bool mPassedOn = false;
 };
 
 void registerEditNodeClasses();

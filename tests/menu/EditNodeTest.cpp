@@ -3,6 +3,7 @@
 #include "menu/Button.h"
 #include "menu/EditNode.h"
 #include "menu/EffectPipe.h"
+#include "menu/Message.h"
 #include "menu/ValueData.h"
 #include "tests/menu/Framework.h"
 
@@ -105,6 +106,29 @@ TEST_F(EditNodes, SelectEntersAndLeavesEditingWithTheFocusLock) {
     EXPECT_FALSE(type('a'));
     EXPECT_FALSE(press(Button::SELECT));
     EXPECT_EQ(system.focusLockCount(), 0);
+}
+
+// Select beside the field ends the typing and is posted again, so that the node under the pointer gets it once
+// the focus has followed; back here (nothing else took the focus) it starts no typing. Select on the field
+// itself only ends the typing.
+TEST_F(EditNodes, SelectBesideTheFieldLeavesEditingAndPassesThePressOn) {
+    ASSERT_NE(system.messageManager(), nullptr);
+    const int queued = system.messageManager()->queuedCount();
+    start("ab", 0);
+    system.pointerPosition() = {field.size.x + 5, 5};
+    EXPECT_FALSE(press(Button::SELECT));
+    EXPECT_FALSE(edit.editing());
+    EXPECT_EQ(system.focusLockCount(), 0);
+    EXPECT_EQ(system.messageManager()->queuedCount(), queued + 1) << "the press, posted again";
+    EXPECT_FALSE(press(Button::SELECT)) << "the press come back";
+    EXPECT_FALSE(edit.editing());
+    EXPECT_TRUE(press(Button::SELECT)) << "a press after it starts typing again";
+
+    system.pointerPosition() = {5, 5};
+    EXPECT_FALSE(press(Button::SELECT));
+    EXPECT_FALSE(edit.editing());
+    EXPECT_EQ(system.messageManager()->queuedCount(), queued + 1) << "nothing more posted";
+    EXPECT_TRUE(press(Button::SELECT));
 }
 
 TEST_F(EditNodes, HidingOrDestroyingWhileEditingGivesTheLockBack) {

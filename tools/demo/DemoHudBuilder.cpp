@@ -15,6 +15,7 @@
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/FunctionAction.h"
+#include "menu/ListData.h"
 #include "menu/NameNode.h"
 #include "menu/OperatorData.h"
 #include "menu/PictureNode.h"
@@ -210,7 +211,26 @@ Node* HudBuilder::edit(const HudRect& rect, const char* variable) {
     auto* node = new EditNode();
     node->textData = narrowText(variable);
     node->font = mSystem.fontHandle(kDemoMenuFont);
-    return at(rect, node);
+    // A dark box with a light rim under the text, so the box shows before anything is typed.
+    auto* rim = new EffectNode(new ColorEffect(0.75f, 0.75f, 0.75f, 1.0f));
+    rim->setNextNode(0, new PictureNode());
+    auto* fill = new EffectNode(new ColorEffect(0.05f, 0.05f, 0.08f, 1.0f));
+    fill->setNextNode(0, new PictureNode());
+    Node* box = at({0, 0, rect.width, rect.height}, rim);
+    Node* inside = at({1, 1, rect.width - 2, rect.height - 2}, fill);
+    Node* text = at({4, 0, rect.width - 8, rect.height}, node);
+    box->setNextNode(0, inside);
+    inside->setNextNode(0, text);
+    return at(rect, box);
+}
+
+Node* HudBuilder::shownWhenEmpty(const char* list, Node* node) {
+    auto* rows = new IndexCountData();
+    rows->mData = this->list(list);
+    auto* cull = new CullVariableNode();
+    cull->variable = rows;
+    cull->data = value("Is0", 0);
+    return screen(this->chain({cull, node}));
 }
 
 Node* HudBuilder::followedPicture(const HudRect& rect, const char* name) {

@@ -80,8 +80,10 @@ public:
     vyne::Node* listBox(const HudRect& rect, const char* variable);
     // A button of the picture calling the game's function on Select.
     vyne::Node* button(const HudRect& rect, const char* picture, const char* function);
-    // An edit box over the game's narrow text, in the menu font.
+    // An edit box over the game's narrow text, in the menu font, drawn as a dark box with a light rim.
     vyne::Node* edit(const HudRect& rect, const char* variable);
+    // The node (with what follows it) in a whole-screen transform, painted only while the game's list is empty.
+    vyne::Node* shownWhenEmpty(const char* list, vyne::Node* node);
     // The picture the game's text names, asked for again on every update.
     vyne::Node* followedPicture(const HudRect& rect, const char* name);
     // A list whose rows the pointer picks, the game's function called on each pick.

@@ -14,8 +14,11 @@ namespace quor::tal2::tool {
 
 struct DemoInternetLayout {
     static constexpr float kHeadingY = 22, kHeadingHeight = 16;
-    static constexpr float kButtonsX = 500, kButtonsY = 420, kButtonWidth = 130, kButtonHeight = 24, kButtonStep = 30;
-    static constexpr float kAddBoxY = 500;
+    // Two by two right of the list, under the rules.
+    static constexpr float kButtonsX = 595, kButtonsY = 392, kButtonWidth = 92, kButtonHeight = 22, kButtonStep = 28;
+    static constexpr float kAddBoxY = 478;
+    // Where an empty list says why, inside the list.
+    static constexpr float kEmptyY = 80, kEmptyWidth = 420;
 };
 
 // One heading: its words, the list column it starts at and ends before, and its sort.
@@ -29,7 +32,7 @@ inline constexpr DemoHeading kDemoHeadings[] = {
     {"PLAYERS", 223, 283, "Headings/SortPlayersAsc"},
     {"PING", 283, 323, "Headings/SortPingAsc"},
     {"GAME", 323, 419, "Headings/SortGameAsc"},
-    {"MAP", 419, 450, "Headings/SortMapAsc"},
+    {"MAP", 419, 540, "Headings/SortMapAsc"},
 };
 
 // The controls' nodes, to be chained into the page; the list starts at listX.

@@ -15,9 +15,12 @@ namespace quor::tal2::tool {
 inline constexpr const char* kDemoLanMenu = "LanMenu";
 
 struct DemoLanLayout {
-    static constexpr float kListX = 20, kListY = 40, kListWidth = 460, kListHeight = 500, kRowHeight = 13;
-    static constexpr float kPanelX = 500, kAddressY = 60, kNameY = 90, kPingY = 120, kPlayersY = 160;
-    static constexpr float kPanelWidth = 280, kPanelListHeight = 200, kJoinY = 400, kBackY = 560;
+    // The list wide enough for its last column (the map) left of its scroll bar, its headings above it.
+    static constexpr float kListX = 10, kListY = 40, kListWidth = 575, kListHeight = 500, kRowHeight = 20;
+    static constexpr float kHeadingY = 22;
+    static constexpr float kPanelX = 595, kAddressY = 60, kNameY = 90, kPingY = 120, kPlayersY = 160;
+    static constexpr float kPanelWidth = 195, kPanelListHeight = 200, kJoinY = 400, kBackY = 560;
+    static constexpr float kBackWidth = 150, kBackHeight = 32;
 };
 
 // The page's nodes under the page node (registered by the caller); back sets the path node to the page left.

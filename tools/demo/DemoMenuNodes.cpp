@@ -58,6 +58,11 @@ Action* actionsOf(System& system, const Press& press) {
         set->data = new IntData(value);
         list->actions().appendObject(system, set);
     }
+    if (press.after) {
+        auto* call = new CallFunctionAction();
+        call->function = press.after;
+        list->actions().appendObject(system, call);
+    }
     return list;
 }
 
@@ -66,12 +71,21 @@ Action* actionsOf(System& system, const Press& press) {
 // A tabstop manager over the rows, each in a transform of its place; a page shown again has the focus where
 // it was left (at first on its first tabstop).
 Node* rows(const std::vector<Row>& content, float left, float top, float step) {
+    std::vector<PlacedRow> placed;
+    for (const Row& row : content) {
+        placed.push_back({row.content, row.tabstop, left, top, kWidth, kHeight});
+        top += step;
+    }
+    return placedRows(placed);
+}
+
+Node* placedRows(const std::vector<PlacedRow>& content) {
     auto* manager = new RememberingTabstopManagerNode();
     Node* previous = manager;
-    for (const Row& row : content) {
+    for (const PlacedRow& row : content) {
         auto* place = new TransformNode();
-        place->position() = {left, top};
-        place->size() = {kWidth, kHeight};
+        place->position() = {row.x, row.y};
+        place->size() = {row.width, row.height};
         Node* inner = row.content;
         if (row.tabstop) {
             auto* tabstop = new TabstopNode();
@@ -81,7 +95,6 @@ Node* rows(const std::vector<Row>& content, float left, float top, float step) {
         place->setNextNode(1, inner);
         previous->setNextNode(0, place);
         previous = place;
-        top += step;
     }
     return manager;
 }

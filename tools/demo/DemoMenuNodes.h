@@ -24,9 +24,17 @@ struct Row {
     bool tabstop;
 };
 
+// A row at a place of its own (left, top, width, height in the 800 x 600 menu space).
+struct PlacedRow {
+    vyne::Node* content;
+    bool tabstop;
+    float x, y, width, height;
+};
+
 // What a button does: its function, then the move between pages (a push of the page, or a pop without one; with
 // an interface path, that path node is set to the page instead), then the page's own function when it has one,
-// then the variables set to their whole numbers (a controls slot's wait for its key).
+// then the variables set to their whole numbers (a controls slot's wait for its key), then a function that reads
+// them (a video preset's change).
 struct Press {
     vyne::Function* sound;
     vyne::StackPathNode* path = nullptr;
@@ -34,10 +42,13 @@ struct Press {
     vyne::PathNode* interfacePath = nullptr;
     vyne::Function* opening = nullptr;
     std::vector<std::pair<vyne::Data*, int>> sets = {};
+    vyne::Function* after = nullptr;
 };
 
 // The rows from the top left (left, top), step units apart (80 by default), each 300 x 50.
 vyne::Node* rows(const std::vector<Row>& content, float left, float top, float step = 80);
+// The rows each at its own place, under one tabstop manager in the order given.
+vyne::Node* placedRows(const std::vector<PlacedRow>& content);
 // An action node that runs the press's actions on a press of that button.
 vyne::CullEventActionNode* onButton(vyne::System& system, int button, const Press& press);
 vyne::Node* button(vyne::System& system, const Press& press);

@@ -1,9 +1,9 @@
 #pragma once
 // The demo's options menu, one interface of the path node "Path" opened by the main menu's OPTIONS button: its
 // own page of buttons leads to the profile page (the profiles with their players, a box for a new profile's name,
-// use, new and delete), the controls page (its four groups, each showing the keys bound to its first controls),
-// and the general, sound and video pages (the player name, the display modes, each with save and defaults). Every
-// page has a button back, and Back anywhere does the same. The main menu shows the current profile while the game
+// use, new and delete), the controls page (its four groups, each listing every control with its keys and the
+// group's mouse settings), and the general, sound and video pages (DemoSettingsPages.h). Every page has a button
+// back, and Back anywhere does the same. The main menu shows the current profile while the game
 // asks for one.
 namespace quor::vyne {
 class Function;

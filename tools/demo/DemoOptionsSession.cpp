@@ -19,6 +19,7 @@
 #include "io/console/OldConsole.h"
 #include "io/file/HostFiles.h"
 #include "io/file/LocalFileSystem.h"
+#include "menu/engine/Tal2System.h"
 
 #include <cstdlib>
 #include <optional>
@@ -168,6 +169,8 @@ std::vector<std::string> DemoOptionsSession::files() const {
 }
 
 gw::menu::MenuManager& DemoOptionsSession::manager() { return mState->root->menus(); }
+
+vyne::System& DemoOptionsSession::menuSystem() { return mState->root->system(); }
 
 gw::menu::Profile& DemoOptionsSession::profile() {
     return *static_cast<gw::menu::Profile*>(mState->root->menus().getProfilePage());

@@ -24,6 +24,10 @@ class SoundOptions;
 class VideoOptions;
 }  // namespace quor::gw::menu
 
+namespace quor::vyne {
+class System;
+}
+
 namespace quor::tal2::tool {
 
 class DemoOptionsSession {
@@ -55,6 +59,8 @@ public:
     gw::menu::SoundOptions& sound();
     gw::menu::VideoOptions& video();
     gw::menu::Controls& controls();
+    // The menu system the pages published their data and functions in.
+    vyne::System& menuSystem();
 
 private:
     struct State;

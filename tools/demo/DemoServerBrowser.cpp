@@ -39,24 +39,25 @@ bool buildDemoServerBrowser(System& system, NameNode* page, PathNode* path, Func
     fill->setNextNode(0, new PictureNode());
     const float w = L::kPanelWidth;
     std::vector<Node*> chain = {demoMultiplayerMenu(hud, kDemoInternetMenuNumber), hud.screen(fill),
-        words(hud, {L::kListX, 10, 300, 20}, "SERVERS"),
+        words(hud, {L::kListX, 2, 300, 18}, "SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Internet/InternetServerList",
             "ServerInfo/ShowServerInfo", L::kRowHeight),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/PlayerInfoList"),
-        hud.listBox({L::kPanelX, L::kRulesY, w, L::kPanelListHeight}, "ServerInfo/RulesList"),
-        words(hud, {L::kPanelX, L::kBackY + 10, 100, 20}, "BACK")};
+        hud.listBox({L::kPanelX, L::kRulesY, w, L::kPanelListHeight}, "ServerInfo/RulesList")};
     for (Node* text : demoServerInfoTexts(hud, L::kPanelX, w, {L::kAddressY, L::kNameY, L::kPingY}))
         chain.push_back(text);
     for (Node* control : demoInternetControls(hud, L::kListX))
         chain.push_back(control);
     const Press leave{sound, nullptr, back, path};
     // Back is no tabstop, so that Enter and the arrows belong to the list.
-    chain.push_back(hud.screen(rows({{button(system, leave), false}}, L::kPanelX + 120, L::kBackY - 10, 0)));
+    chain.push_back(hud.screen(
+        placedRows({{button(system, leave), false, L::kPanelX, L::kBackY - 10, L::kBackWidth, L::kBackHeight}})));
     Function* enter = hud.function("Join/Internet/EnterAction");
     if (!page || !enter || !hud.ok())
         return false;
     // Before the buttons' rows (whose focus the nodes after them share), so that Enter is the page's.
     chain.insert(chain.end() - 1, onButton(system, Button::ENTER, {enter}));
+    chain.push_back(words(hud, {L::kPanelX + 8, L::kBackY - 2, 100, 16}, "BACK"));
     Node* first = onButton(system, Button::BACK, leave);
     first->setNextNode(0, chain.front());
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)

@@ -23,11 +23,12 @@ inline constexpr const char* kDemoServerMenu = "ServerMenu";
 
 // Where the page puts its parts, in the 800 x 600 menu space.
 struct DemoServerLayout {
-    static constexpr float kListX = 20, kListY = 40, kListWidth = 460, kListHeight = 540, kRowHeight = 13;
-    static constexpr float kPanelX = 500, kAddressY = 60, kNameY = 90, kPingY = 120;
+    // The list wide enough for its last column (the map, from 419 to 540 in the list) left of its scroll bar.
+    static constexpr float kListX = 10, kListY = 40, kListWidth = 575, kListHeight = 500, kRowHeight = 20;
+    static constexpr float kPanelX = 595, kAddressY = 60, kNameY = 90, kPingY = 120;
     // The internet page's buttons and add-server box below the two lists (DemoInternetPage.h).
-    static constexpr float kPlayersY = 160, kRulesY = 290, kPanelWidth = 280, kPanelListHeight = 120;
-    static constexpr float kBackY = 560;
+    static constexpr float kPlayersY = 160, kRulesY = 290, kPanelWidth = 195, kPanelListHeight = 90;
+    static constexpr float kBackY = 560, kBackWidth = 150, kBackHeight = 32;
 };
 
 // The page's nodes under the page node (registered by the caller); back sets the path node to the page left.

@@ -32,6 +32,11 @@ std::string lower(std::string text) {
     return text;
 }
 
+// The startup scripts of a single-player game lie among a level's game types but host nothing.
+bool singlePlayerStartup(const std::string& name) {
+    return tal2::sameIgnoringCase(name, "SinglePlayerAllied") || tal2::sameIgnoringCase(name, "SinglePlayerAxis");
+}
+
 std::wstring localisedType(const std::string& name) {
     std::wstring text = tal2::locale.getWideLocale(name);
     for (wchar_t& c : text)
@@ -119,6 +124,8 @@ bool CreateGameMenu::initCreateGame() {
         if (levelManager && GameTypeList) {
             int i = 0;
             for (const std::string& name : levelManager->getGameTypes()) {
+                if (singlePlayerStartup(name))
+                    continue;
                 if (name == "Conquest")
                     GameTypeList->setFocusIndex(i);
                 GameTypeList->addCellData(0, localisedType(name), 1.0f, 1.0f, 1.0f, 1.0f);

@@ -254,7 +254,9 @@ bool GwNewListBoxNode::onButtonPress(System& system, Rectangle& rectangle, Mode&
         }
         return false;
     }
-    if (!selectable || !(px < b.x + b.w - sw - 2 * off - 4 && b.y + 2 * rh - 12 < py && py < b.y + b.h - 2 * rh + 12))
+    // The rows lie from one row below the top to one above the foot, whatever their height (the bounds 2 rows
+    // less 12 units in from either edge are these at the 12-unit rows they were made for).
+    if (!selectable || !(px < b.x + b.w - sw - 2 * off - 4 && b.y + rh < py && py < b.y + b.h - rh))
         return false;
     mPressTime = mClock;
     int row = mScrollIndex + static_cast<int>((std::fabs(b.y - py) - rh) / rh);
@@ -278,7 +280,8 @@ bool GwNewListBoxNode::releaseCounts(float px, float py, const Box& b, bool outs
         return false;
     if (outside)
         return py < b.y + b.h - 1.5f * rh;
-    return b.y + 1.5f * rh - 10 < py && py < b.y + b.h - 1.5f * rh + 10;
+    // Four units round the rows (1.5 rows less 10 units at 12-unit rows).
+    return b.y + rh - 4 < py && py < b.y + b.h - rh + 4;
 }
 
 bool GwNewListBoxNode::release(System& system, Rectangle& rectangle, Mode& mode, int button, bool outside) {

@@ -6,6 +6,7 @@
 #include "menu/Stream.h"
 #include "menu/Style.h"
 #include "menu/System.h"
+#include "menu/ValueData.h"
 
 #include <cmath>
 
@@ -38,16 +39,38 @@ bool GwTextNode::onStream(System& system, Stream& stream) {
 
 void GwTextNode::onFlushCache() { invalidate(); }
 
+// The text as it fits the width: whole, or the longest start that fits with "..." after it; empty when it is whole.
+std::wstring GwTextNode::cutToWidth(System& system, float width) const {
+    Style* shown = style ? style : system.systemStyle();
+    if (!(width > 0.0f) || Style::stringWidth(system, shown, string, 0) <= width)
+        return {};
+    const float dots = 3.0f * Style::characterWidth(system, shown, '.');
+    std::wstring cut;
+    float used = 0.0f;
+    for (wchar_t c : mText) {
+        const float next = Style::characterWidth(system, shown, int(c));
+        if (used + next + dots > width)
+            break;
+        cut += c;
+        used += next;
+    }
+    return cut + L"...";
+}
+
 void GwTextNode::paintText(System& system, Rectangle& rectangle, Rectangle* clip, EffectPipe& pipe, bool outlined) {
+    // A text wider than the node is cut with an ellipsis, so that it never runs out of its cell.
+    const std::wstring cut = cutToWidth(system, rectangle.size.x);
+    WstringData cutData(cut.c_str());
+    Data* text = cut.empty() ? string : &cutData;
     if (!outlined) {
         Rectangle lowered = rectangle;
         lowered.position.y += 1;
-        Style::paint(system, style, lowered, clip, pipe, string, 0);
+        Style::paint(system, style, lowered, clip, pipe, text, 0);
         return;
     }
     Rectangle r = rectangle;
     r.depth = -0.33f;
-    Style::paint(system, style, r, clip, pipe, string, 0);
+    Style::paint(system, style, r, clip, pipe, text, 0);
     r.depth = -0.55f;
     Style* shown = style ? style : system.systemStyle();
     const float ratio = shown ? system.fontRatio(shown->fontHandle()) : 1.0f;
@@ -61,7 +84,7 @@ void GwTextNode::paintText(System& system, Rectangle& rectangle, Rectangle* clip
     for (const auto& offset : offsets) {
         r.position.x = rectangle.position.x + offset[0];
         r.position.y = rectangle.position.y + offset[1];
-        Style::paint(system, style, r, clip, outline, string, 0);
+        Style::paint(system, style, r, clip, outline, text, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A data's text in a style, plain (one unit lower) or with a one-unit black outline of eight copies behind it.
+// A data's text in a style, plain (one unit lower) or with a one-unit black outline of eight copies behind it; a
+// text wider than the node is cut with "..." at its end.
 // The quads are captured in a cache of their own and replayed while the text stays the same.
 #include "menu/Node.h"
 #include "menu/engine/QuadOutputCache.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     void invalidate();
+    std::wstring cutToWidth(System& system, float width) const;
     void paintText(System& system, Rectangle& rectangle, Rectangle* clip, EffectPipe& pipe, bool outlined);
 
     ColorEffect* mOutlineEffect;

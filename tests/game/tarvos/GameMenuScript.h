@@ -64,6 +64,26 @@ inline int changedPixels(const Picture& before, const Picture& after, const Pict
     return count;
 }
 
+// Whether a pixel is light: the menus' words, on a backdrop, a grey button or an orange one.
+inline bool lightPixel(const quor::tal2::rend::Color32& c) { return c.red > 200 && c.green > 200 && c.blue > 200; }
+
+// How many pixels of the area are light; how many are light in one picture and not in the other (the words changed,
+// whatever the button under them shows).
+inline int lightPixels(const Picture& picture, const PictureArea& area) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += lightPixel(picture.at(x, y));
+    return count;
+}
+inline int changedWords(const Picture& before, const Picture& after, const PictureArea& area) {
+    int count = 0;
+    for (unsigned int y = area.y; y < area.y + area.height; ++y)
+        for (unsigned int x = area.x; x < area.x + area.width; ++x)
+            count += lightPixel(before.at(x, y)) != lightPixel(after.at(x, y));
+    return count;
+}
+
 // How many pixels of the area differ from the backdrop.
 inline int markedPixels(const Picture& picture, const PictureArea& area, const quor::tal2::rend::Color32& backdrop) {
     int count = 0;

@@ -17,9 +17,9 @@ constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 
 using Area = PictureArea;
 // The profile list's rows (30 high from y 90, the first shown a little lower by the list's margin), and on a
-// controls group page the first control's primary key.
+// controls group page the words of the first control's primary key, on its button.
 constexpr Area kProfileRows[] = {{130, 124, 500, 26}, {130, 154, 500, 26}, {130, 184, 500, 26}};
-constexpr Area kFirstPrimaryKey{180, 100, 170, 30};
+constexpr Area kFirstPrimaryKey{256, 64, 148, 18};
 
 int marked(const Picture& picture, const Area& area, const Color32& backdrop) {
     return markedPixels(picture, area, backdrop);
@@ -70,26 +70,26 @@ TEST_F(GameOptionsMenu, TheControlsGroupsShowTheKeysOfTheDefaultBindings) {
     ASSERT_EQ(shots.size(), 2u);
     for (const auto& [name, shot] : shots) {
         expectColour(shot, kBackdropX, kBackdropY, kControlsPage, name.c_str());
-        EXPECT_GT(marked(shot, kFirstPrimaryKey, kControlsPage), 10) << name << ": the first control's key";
+        EXPECT_GT(lightPixels(shot, kFirstPrimaryKey), 4) << name << ": the first control's key";
     }
 }
 
 // On the common group a click on the first control's button makes the page wait (the left mouse button binds
 // nothing); X then binds it, and its key text (E before) changes. The pointer goes to the top left corner first,
-// then to the button's middle (the menu moves it 1.32 units a step).
+// then to the key's button (250 to 410 by 64 to 80; the menu moves it 1.32 units a step).
 TEST_F(GameOptionsMenu, AClickOnAControlsButtonWaitsForTheKeyThatBindsIt) {
     const std::string script = toOptions() + pressed(260, "Down") + pressed(280, "Return") + pressed(350, "Return") +
                                "420 screenshot before.tga\n"
                                "425 mouse-move 1000 1000  # the parking jump\n"
                                "430 mouse-move 0 0\n"
-                               "435 mouse-move 379 80\n"
+                               "435 mouse-move 250 55\n"
                                "445 mouse-down\n"
                                "450 mouse-up\n" +
                                pressed(480, "X") + "560 screenshot after.tga\n";
     std::map<std::string, Picture> shots = play(script, 570, {"before.tga", "after.tga"});
     ASSERT_EQ(shots.size(), 2u);
     expectColour(shots["after.tga"], kBackdropX, kBackdropY, kControlsPage, "the common group");
-    EXPECT_GT(changedPixels(shots["before.tga"], shots["after.tga"], kFirstPrimaryKey), 10) << "the first control's key";
+    EXPECT_GT(changedWords(shots["before.tga"], shots["after.tga"], kFirstPrimaryKey), 4) << "the first control's key";
 }
 
 }  // namespace

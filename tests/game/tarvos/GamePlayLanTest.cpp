@@ -40,13 +40,14 @@ const Color32 kLoadingScreen(38, 76, 25, 255);
 const Color32 kInternetPage(30, 51, 76, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
 // The server page's details of the chosen server: its address, name and ping.
-constexpr PictureArea kServerDetails{500, 60, 280, 70};
+constexpr PictureArea kServerDetails{595, 60, 195, 70};
 
 constexpr const char* kSettings = "documents/Tarvos/mods/TARVOS/Settings/";
 constexpr const char* kShipped = "Mods/TARVOS/Settings/Default/";
 
-// The primary key of the infantry page's rows: fire (3), next item (4) and previous item (5).
-constexpr PictureArea kPrimaryKeys[] = {{180, 270, 170, 30}, {180, 325, 170, 30}, {180, 380, 170, 30}};
+// The primary key's words on the infantry page's rows: fire (the seventh row), next item (the tenth) and previous
+// item (the eleventh).
+constexpr PictureArea kPrimaryKeys[] = {{256, 172, 148, 16}, {256, 226, 148, 16}, {256, 244, 148, 16}};
 
 // From the main menu: options (six times Down), controls (its second button), infantry (the controls' second).
 std::string toInfantryControls() {
@@ -152,17 +153,17 @@ TEST_F(GamePlayLan, TheFirstStartMakesBothProfilesFromTheDefaultsAndShowsTheMain
     }
 }
 
-// USE clicked twice (the first click takes the focus from the box or the list); frame as below.
+// USE clicked once (the click that ends the typing in the box presses it too); frame as below.
 std::string pressedUse(int& frame) {
     const auto at = [&frame](int later) { return std::to_string(frame + later) + " "; };
-    const std::string script = at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) +
-                               "mouse-up\n" + at(30) + "mouse-down\n" + at(35) + "mouse-up\n";
-    frame += 60;
+    const std::string script =
+        at(0) + "mouse-move 379 299  # USE\n" + at(10) + "mouse-down\n" + at(15) + "mouse-up\n";
+    frame += 40;
     return script;
 }
 
 // The profile page's name box clicked (the pointer parked first when asked), its text of the given length deleted
-// by the key (the caret stands at the start the first time, at the end later) and the name typed (a capital first), then USE clicked twice (the first click takes the focus from the box);
+// by the key (the caret stands at the start the first time, at the end later) and the name typed (a capital first), then USE clicked once;
 // frame is where it starts, and where the next input may come when it returns.
 std::string useProfileNamed(int& frame, std::size_t deleted, const char* deleting, const std::string& name, bool park) {
     std::string script;
@@ -188,11 +189,10 @@ std::string useProfileNamed(int& frame, std::size_t deleted, const char* deletin
     return script + pressedUse(frame);
 }
 
-// The profile list's first row clicked (the name it holds goes into the name box), then USE; frame as above. The
-// list takes a click on a row only from 2 rows less 12 units below its top (the box at 90 with rows 30 high: its
-// first row from 138 to 150), so the click goes near the first row's foot, not its middle.
+// The profile list's first row clicked in its middle (the name it holds goes into the name box), then USE; frame
+// as above. The box lies at 90 with rows 30 high: its first row from 120 to 150.
 std::string useFirstProfileRow(int& frame) {
-    std::string script = std::to_string(frame) + " mouse-move 152 110  # the first row, at 145\n" +
+    std::string script = std::to_string(frame) + " mouse-move 152 102  # the first row, at 135\n" +
                          std::to_string(frame + 5) + " mouse-down\n" + std::to_string(frame + 10) + " mouse-up\n";
     frame += 20;
     return script + pressedUse(frame);
@@ -243,15 +243,15 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
                              "440 screenshot before.tga\n"
                              "445 mouse-move 1000 1000  # the parking jump\n"
                              "450 mouse-move 0 0\n"
-                             "455 mouse-move 379 205  # fire's button\n"
+                             "455 mouse-move 250 136  # fire's key, the seventh row\n"
                              "470 mouse-down\n"
                              "475 mouse-up\n" +
                              pressed(490, "F") +
-                             "530 mouse-move 379 247  # next item's\n"
+                             "530 mouse-move 250 177  # next item's, the tenth\n"
                              "540 mouse-down\n"
                              "545 mouse-up\n" +
                              pressed(560, "O") +
-                             "600 mouse-move 379 288  # previous item's\n"
+                             "600 mouse-move 250 191  # previous item's, the eleventh\n"
                              "610 mouse-down\n"
                              "615 mouse-up\n" +
                              pressed(630, "B") + "700 screenshot bound.tga\n" + pressed(710, "Backspace") +
@@ -261,7 +261,7 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
     ASSERT_EQ(shots.size(), 3u);
     expectColour(shots["bound.tga"], kBackdropX, kBackdropY, kControlsPage, "the infantry page");
     for (const PictureArea& key : kPrimaryKeys)
-        EXPECT_GT(changedPixels(shots["before.tga"], shots["bound.tga"], key), 10) << "row at " << key.y;
+        EXPECT_GT(changedWords(shots["before.tga"], shots["bound.tga"], key), 4) << "row at " << key.y;
     const std::string infantry = documents("Profiles/Custom/Controls/Infantry.con");
     for (const char* line : {"ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n",
              "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_O c_CMNonRepetive\n",
@@ -273,7 +273,7 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
     shots = play(reach + "440 screenshot again.tga\n", 450, {"again.tga"});
     ASSERT_EQ(shots.size(), 1u);
     for (const PictureArea& key : kPrimaryKeys)
-        EXPECT_LT(changedPixels(shots["again.tga"], bound, key), 5) << "row at " << key.y;
+        EXPECT_LT(changedWords(shots["again.tga"], bound, key), 3) << "row at " << key.y;
 }
 
 // The HUD's colours where its frames show them whole (GameMenuHostTest reads the same).
@@ -294,10 +294,10 @@ std::string lanJoin() {
            "1000 screenshot lan.tga\n"
            "1005 mouse-move 1000 1000  # the parking jump\n"
            "1010 mouse-move 0 0\n"
-           "1015 mouse-move 100 35  # the first row\n"
+           "1015 mouse-move 100 53  # the first row\n"
            "1020 mouse-down\n"
            "1025 mouse-up\n"
-           "1045 mouse-move 383 309  # JOIN\n"
+           "1045 mouse-move 455 309  # JOIN\n"
            "1055 mouse-down\n"
            "1060 mouse-up\n"
            "1200 screenshot joining.tga\n";
@@ -472,17 +472,17 @@ TEST_F(GamePlayLan, TheInternetPageListsTheServerTheStandInMasterNamesAndJoinsIt
     script += pressed(140, "Return") + pressed(210, "Return") +
               "300 mouse-move 1000 1000  # the parking jump\n"
               "305 mouse-move 0 0\n"
-              "310 mouse-move 497 326  # REFRESH\n"
+              "310 mouse-move 560 305  # REFRESH\n"
               "320 mouse-down\n"
               "325 mouse-up\n"
               "340 mouse-down\n"
               "345 mouse-up\n"
               "900 screenshot internet.tga\n"
-              "905 mouse-move 100 42  # the first row\n"
+              "905 mouse-move 100 53  # the first row\n"
               "910 mouse-down\n"
               "915 mouse-up\n"
               "1100 screenshot details.tga\n"
-              "1105 mouse-move 383 324  # JOIN\n"
+              "1105 mouse-move 486 305  # JOIN\n"
               "1115 mouse-down\n"
               "1120 mouse-up\n"
               "1135 mouse-down\n"

@@ -1,5 +1,6 @@
 // The console object TerrainEditor: its twenty commands with their counts and types, the edit-mode constants,
 // and setters given the wrong number of arguments.
+#include "core/ConsoleBinding.h"
 #include "core/ConsoleObject.h"
 #include "tests/support/RunningEngine.h"
 #include "tools/api/ITerrainEditor.h"

@@ -55,10 +55,11 @@ TEST_F(CreateGamePage, PublishesItsItemsListsAndFunctionsWithTheirDefaultsAndCol
     EXPECT_EQ(columns(types()), (Columns{{0, true}, {200, true}, {0, false}}));
 }
 
+// A single-player game's startup scripts (in any case) are no type a host can choose.
 TEST_F(CreateGamePage, TheFirstPreparationListsEveryTypeWithConquestActiveAndOnlyItsLevels) {
     ASSERT_TRUE(engine.started());
-    addLevel("Alpha", {"Conquest", "CTF"});
-    addLevel("Bravo", {"CTF"});
+    addLevel("Alpha", {"Conquest", "CTF", "SinglePlayerAxis"});
+    addLevel("Bravo", {"CTF", "singleplayerallied"});
     addLevel("Charlie", {"Conquest"});
     readLevels();
     setup.serverSettings.gamePlayMode = quor::gw::GPM_TDM;

@@ -193,6 +193,37 @@ TEST_F(ListBox, SelectPressesAndReleasesSelectOnceFocusAndDoubleClickTheRowUnder
     EXPECT_EQ(list->getActiveRow(), 3);
 }
 
+// Rows taller than the 12 units the bounds were first made for take a press anywhere on them: the first row at
+// its top, its foot and its middle, and the last whole row at its foot; nothing above the first row or below the
+// rows.
+TEST_F(ListBox, TallRowsTakeAPressAnywhereOnThem) {
+    constexpr float kRow = 30;
+    GwNewListBoxNode* node = load(10, [](GwNewListBoxNode& shaped) { shaped.rowHeight = kRow; });
+    ASSERT_NE(node, nullptr);
+    driver.update(0.1f);
+    paintFrame(system);
+    struct Case {
+        float y;
+        int row;
+    };
+    // Row r lies from kY + 30 (r + 1) to kY + 30 (r + 2); five whole rows fit the 200 units.
+    for (const Case& c : {Case{kY + kRow + 2, 0}, Case{kY + 2 * kRow - 2, 0}, Case{kY + 3 * kRow + 1, 2},
+             Case{kY + kH - kRow - 2, 4}, Case{kY + 1.5f * kRow, 0}}) {
+        list->setFocusIndex(-1);
+        pressAt(kX + 50, c.y);
+        driver.release(Button::SELECT);
+        driver.update(1.1f);
+        EXPECT_EQ(list->getActiveRow(), c.row) << "a press at " << c.y - kY;
+    }
+    for (const float y : {kY + kRow - 2, kY + kH - kRow + 2}) {
+        list->setFocusIndex(3);
+        pressAt(kX + 50, y);
+        driver.release(Button::SELECT);
+        driver.update(1.1f);
+        EXPECT_EQ(list->getActiveRow(), 3) << "a press at " << y - kY << " picks no row";
+    }
+}
+
 TEST_F(ListBox, EnterWithFocusLatchesAndEatsTheNextSelect) {
     GwNewListBoxNode* node = load(10);
     ASSERT_NE(node, nullptr);

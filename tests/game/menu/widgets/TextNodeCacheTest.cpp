@@ -102,6 +102,7 @@ TEST_F(TextNodeCache, AChangedTextShowsAtTheNextPaintWhetherItKeepsItsLengthOrNo
 }
 
 TEST_F(TextNodeCache, ATextTooLongForTheBlockStaysDirtyAndPaintsThroughTheBatch) {
+    rectangle.size.x = 4000;  // wide enough for the whole text, which is not cut
     text.set(*system, std::string(151, 'x').c_str());  // 1,359 quads; the block holds 5,400 / 4
     EXPECT_EQ(paint(), 1359u);
     EXPECT_TRUE(node->dirty());

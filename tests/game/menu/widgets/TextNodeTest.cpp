@@ -2,6 +2,7 @@
 // offset by one unit through a pipe of their own, and nothing for an empty text. The recording System has no
 // renderer, so the node's cache never captures and it lays its text out at every paint.
 #include <string>
+#include <utility>
 
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
@@ -37,6 +38,23 @@ TEST_F(TextNode, AWholeTypeOfZeroPaintsPlainTextOneUnitLower) {
     EXPECT_FLOAT_EQ(quads[0].data.vertices[0].x, kX + 1);
     EXPECT_FLOAT_EQ(quads[0].data.vertices[0].y, kY + 1 + 6);
     EXPECT_FLOAT_EQ(quads[1].data.vertices[3].color.red, 1.0f);
+}
+
+// The node is 300 wide and the glyphs 10: thirty characters show whole, more are cut to 27 and "...".
+TEST_F(TextNode, ATextWiderThanTheNodeIsCutWithAnEllipsis) {
+    CodeMenu menu;
+    build(menu, "", 0);
+    ASSERT_TRUE(menu.loadInto(system));
+    auto* text = classCast<StringData>(system.findNamedObject("Test/Text"));
+    ASSERT_NE(text, nullptr);
+    for (const auto& [length, shown] : {std::pair{30, std::string(30, 'x')},
+             std::pair{40, std::string(27, 'x') + "..."}, std::pair{31, std::string(27, 'x') + "..."}}) {
+        text->set(system, std::string(std::size_t(length), 'x').c_str());
+        std::string painted;
+        for (const PaintedQuad& quad : paintFrame(system))
+            painted += char(quad.handle);
+        EXPECT_EQ(painted, shown) << length;
+    }
 }
 
 TEST_F(TextNode, AnOutlinedTextPaintsInFrontOfEightBlackCopiesThatTheIncomingEffectsDoNotReach) {

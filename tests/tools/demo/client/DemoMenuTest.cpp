@@ -12,6 +12,7 @@
 #include "menu/ValueData.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuSystem.h"
+#include "tests/tools/demo/client/BuiltMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using quor::tal2::tool::DemoMenuSystem;
 using namespace quor::vyne;
-
-// The build's menu files by their names below the root's menu folder, without the pictures in its "Texture/".
-std::map<std::string, Bytes> builtMenus() {
-    std::map<std::string, Bytes> files;
-    const fs::path root = fs::path(TARVOS_DEMO_DATA) / "menu";
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file() && *fs::relative(entry.path(), root).begin() != "Texture") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[fs::relative(entry.path(), root).generic_string()] = Bytes(std::istreambuf_iterator<char>(in), {});
-        }
-    return files;
-}
 
 // Those of the named files.
 std::map<std::string, Bytes> only(const std::map<std::string, Bytes>& all, std::initializer_list<const char*> names) {

@@ -133,8 +133,9 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     std::map<std::string, std::string> level = archiveFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
     std::erase_if(level, [](const auto& file) { return file.first.starts_with("Tarvos/Levels/demo/Pathfinding/"); });
     EXPECT_EQ(level, archiveFiles(one.path() / kLevelArchive));
-    // Under a megabyte in all (the sounds at three rates and the font sheets are most of it).
-    EXPECT_LT(size, 1024u * 1024u);
+    // Under a megabyte and a half in all (the sounds at three rates, the font sheets and the options pages are
+    // most of it).
+    EXPECT_LT(size, 1536u * 1024u);
 }
 
 // The build runs its step again when a file of the root is missing (Data/ moved away, a settings file deleted

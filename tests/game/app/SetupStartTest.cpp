@@ -190,12 +190,16 @@ TEST_F(SetupStart, TheConsolesQuitEndsTheFramesTheServerSaysWhyAndTheProcessFile
 
 TEST_F(SetupStart, OneShotRunsWriteThePidFileAndEndTheStartAtOnce) {
     const std::string running = std::to_string(GetCurrentProcessId()) + "\n" + std::to_string(GetCurrentThreadId());
-    // A merge needs a folder and two numbers.
-    for (const char* line : {"+makeArchive x +dedicated 1", "+restart 1 +mergeTerrainShadows 'levels/x/ 0.5'",
-             "+mergeTerrainShadows levels/x/ 0.5 1.5"}) {
+    // A merge needs a folder and two numbers: without them the run fails, as one that bakes nothing does.
+    const struct {
+        const char* line;
+        bool succeeds;
+    } cases[] = {{"+makeArchive x +dedicated 1", true}, {"+restart 1 +mergeTerrainShadows 'levels/x/ 0.5'", false},
+        {"+mergeTerrainShadows levels/x/ 0.5 1.5", false}};
+    for (const auto& [line, succeeds] : cases) {
         SCOPED_TRACE(line);
         log.clear();
-        EXPECT_TRUE(setup(parts()).start(line));
+        EXPECT_EQ(setup(parts()).start(line), succeeds);
         EXPECT_FALSE(std::filesystem::exists("TARVOS.pid")) << "gone at the end";
         EXPECT_EQ(log, CallLog{}) << "no engine, window or world";
         EXPECT_EQ(quor::tal2::io::fileManager, nullptr);

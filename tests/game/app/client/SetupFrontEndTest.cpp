@@ -141,7 +141,8 @@ TEST_F(SetupFrontEnd, TheSecondExpansionInFrenchRunsTheFrenchStartUpScript) {
 }
 
 TEST_F(SetupFrontEnd, ALightmapRunStartsInAWindowAndHostsTheLevel) {
-    ASSERT_TRUE(setup().start("+mergeTerrainShadows 'levels/x/ 0.5 1.5'"));
+    // The fake level has no patch terrain, so the merge itself fails after the level is hosted.
+    EXPECT_FALSE(setup().start("+mergeTerrainShadows 'levels/x/ 0.5 1.5'"));
     EXPECT_EQ(setup().getGameLevelPath(), "levels/x/");
     EXPECT_FALSE(render.fullScreen);
     EXPECT_TRUE(logged("shell.setForceWindowMode 1"));

@@ -2,6 +2,7 @@
 // drives them: plain key taps (pressed and released together, shorter than a frame) and absolute pointer moves.
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/DemoRootCopy.h"
+#include "tests/support/PortLock.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -11,19 +12,24 @@
 namespace tarvos::test {
 namespace {
 
-// Colours of the menus' backdrops, right of the buttons: the main menu's and the custom-game page's.
+// Colours of the menus' backdrops, right of the buttons: the main menu's, the custom-game page's and the skirmish
+// page's; the information screen's box after a level has loaded, the spawn screen's first kit box and the console's
+// backdrop over the top of the frame.
 struct Rgb {
     int red, green, blue;
 };
-constexpr Rgb kMainMenu{26, 38, 89}, kCustomGamePage{64, 26, 77};
+constexpr Rgb kMainMenu{26, 38, 89}, kCustomGamePage{64, 26, 77}, kSkirmishPage{25, 63, 51};
 constexpr int kBackdropX = 740, kBackdropY = 300;
+constexpr Rgb kInfoBox{25, 25, 76}, kKitBox{255, 255, 255}, kConsole{228, 235, 229};
+constexpr int kInfoBoxX = 400, kInfoBoxY = 200, kFirstKitX = 48, kFirstKitY = 72, kConsoleX = 740, kConsoleY = 200;
 
 class GameMenusDesktop : public DesktopFixture {
 protected:
-    // The game started in its window on the main menu; false (with the reason added) when it never shows.
-    bool startOnTheMainMenu() {
+    // The game started in its window on the main menu, or relaunched into a page (the text of a page's relaunch),
+    // showing the page's backdrop; false (with the reason added) when it never shows.
+    bool startOnAPage(const std::string& launch = {}, Rgb backdrop = kMainMenu) {
         std::ofstream(preferences()) << "number \"GameDisplayMode\" 2\n";
-        mGame.emplace(startProgram(TARVOS_GAME_PROGRAM, {}));
+        mGame.emplace(startProgram(TARVOS_GAME_PROGRAM, {}, {{"TARVOS_LAUNCH_CMDLINE", launch}}));
         const std::optional<XWindowPlace> window = mClient->waitForWindow("Tarvos", Seconds(120));
         if (!mGame->started() || !window) {
             ADD_FAILURE() << "no window: " << said();
@@ -33,8 +39,8 @@ protected:
         mClient->focus(mWindow);
         // The pointer away from the buttons, so that it chooses none.
         mClient->moveTo(mWindow.x + mWindow.width - 5, mWindow.y + mWindow.height - 5);
-        if (!waitForColour(kBackdropX, kBackdropY, kMainMenu)) {
-            ADD_FAILURE() << "no main menu: " << said();
+        if (!waitForColour(kBackdropX, kBackdropY, backdrop)) {
+            ADD_FAILURE() << "no page: " << said();
             return false;
         }
         return true;
@@ -57,6 +63,16 @@ protected:
         mClient->tap(key);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
+    // Taps the key every two seconds until the point shows the colour (a button that shows only once the level
+    // has loaded takes no earlier tap); false at the limit.
+    bool tapUntil(const std::string& key, int x, int y, Rgb colour, Seconds limit = Seconds(120)) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(limit);
+        while (!shows(x, y, colour) && mGame->running() && std::chrono::steady_clock::now() < end) {
+            mClient->tap(key);
+            waitForColour(x, y, colour, Seconds(2));
+        }
+        return shows(x, y, colour);
+    }
     void endGame() {
         mClient->close(mWindow.id);
         EXPECT_EQ(mGame->wait(Seconds(60)), 0) << said();
@@ -69,12 +85,29 @@ protected:
 // Five taps of Down from the first button reach CUSTOM GAME and a tap of Return opens its page: no tap is lost.
 TEST_F(GameMenusDesktop, TapsOnTheMainMenuMoveTheFocusAndOpenAPage) {
     TARVOS_START_SCREEN(1024, 768);
-    ASSERT_TRUE(startOnTheMainMenu());
+    ASSERT_TRUE(startOnAPage());
     for (int i = 0; i < 5; ++i)
         tap("Down");
     tap("Return");
     EXPECT_TRUE(waitForColour(kBackdropX, kBackdropY, kCustomGamePage, Seconds(20))) << "a tap was lost";
     endGame();
+}
+
+// A skirmish started from its page and played: the console key (the grave key the shipped controls bind) opens the
+// console over the spawn screen, the letters typed go to it, and the "quit" typed there ends the game.
+TEST_F(GameMenusDesktop, TheConsoleKeyOpensTheConsoleInASkirmishAndACommandTypedThereRuns) {
+    // The skirmish hosts on the LAN range, which another test's LAN search would list.
+    const std::optional<PortLock> lanPorts = PortLock::lanRange();
+    TARVOS_START_SCREEN(1024, 768);
+    ASSERT_TRUE(startOnAPage("+restart 1 +goToInterface 0", kSkirmishPage));
+    tap("Return");
+    ASSERT_TRUE(waitForColour(kInfoBoxX, kInfoBoxY, kInfoBox)) << "no information screen: " << said();
+    ASSERT_TRUE(tapUntil("Return", kFirstKitX, kFirstKitY, kKitBox)) << "no spawn screen: " << said();
+    tap("grave");
+    EXPECT_TRUE(waitForColour(kConsoleX, kConsoleY, kConsole, Seconds(20))) << "no console";
+    for (const char* key : {"q", "u", "i", "t", "Return"})
+        tap(key);
+    EXPECT_EQ(mGame->wait(Seconds(60)), 0) << "the typed quit did not end the game: " << said();
 }
 
 }  // namespace

@@ -127,9 +127,14 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
 bool RootMenu::menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) {
     IMenuPages& pages = mParts.menus->getPageAnswers();
     if (menuActive) {
-        if (pages.isControlsWaitingForKey() && pages.handleControlsInput())
+        const bool waiting = pages.isControlsWaitingForKey();
+        if (waiting && pages.handleControlsInput())
             return true;
         updateMainMenu(frameTime, ticksDue);
+        // A wait the menu began in this frame takes the inputs held now (the Enter or the click that began it) as
+        // its start's, which it binds only once they have been released.
+        if (!waiting && pages.isControlsWaitingForKey())
+            pages.handleControlsInput();
     }
     setGameInput(frameTime, input);
     if (input.testInput(tal2::io::GIDown))

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -22,6 +23,9 @@ constexpr Rgb kMainMenu{26, 38, 89}, kCustomGamePage{64, 26, 77}, kSkirmishPage{
 constexpr int kBackdropX = 740, kBackdropY = 300;
 constexpr Rgb kInfoBox{25, 25, 76}, kKitBox{255, 255, 255}, kConsole{228, 235, 229};
 constexpr int kInfoBoxX = 400, kInfoBoxY = 200, kFirstKitX = 48, kFirstKitY = 72, kConsoleX = 740, kConsoleY = 200;
+// The options page's and the controls pages' backdrops, and where a controls group shows its first control's key.
+constexpr Rgb kOptionsPage{76, 25, 25}, kControlsPage{51, 51, 25};
+constexpr int kFirstKeyX = 180, kFirstKeyY = 100, kFirstKeyWidth = 170, kFirstKeyHeight = 30;
 
 class GameMenusDesktop : public DesktopFixture {
 protected:
@@ -73,6 +77,19 @@ protected:
         }
         return shows(x, y, colour);
     }
+    // What the window shows in the box now, once it has stayed the same for half a second (at most 10 s).
+    std::vector<std::uint8_t> settled(int x, int y, int width, int height) {
+        std::vector<std::uint8_t> last = mClient->capture(mWindow.x + x, mWindow.y + y, width, height).rgb;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int same = 0; same < 5 && std::chrono::steady_clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::vector<std::uint8_t> now = mClient->capture(mWindow.x + x, mWindow.y + y, width, height).rgb;
+            same = now == last ? same + 1 : 0;
+            last = std::move(now);
+        }
+        return last;
+    }
+    std::vector<std::uint8_t> firstKey() { return settled(kFirstKeyX, kFirstKeyY, kFirstKeyWidth, kFirstKeyHeight); }
     void endGame() {
         mClient->close(mWindow.id);
         EXPECT_EQ(mGame->wait(Seconds(60)), 0) << said();
@@ -108,6 +125,30 @@ TEST_F(GameMenusDesktop, TheConsoleKeyOpensTheConsoleInASkirmishAndACommandTyped
     for (const char* key : {"q", "u", "i", "t", "Return"})
         tap(key);
     EXPECT_EQ(mGame->wait(Seconds(60)), 0) << "the typed quit did not end the game: " << said();
+}
+
+// OPTIONS, CONTROLS, the common group, and a tap of Return on its first control: the control shows that it waits,
+// and the key then typed (held as a finger holds it) is bound, not the Return that began the wait.
+TEST_F(GameMenusDesktop, AKeyboardRebindTakesTheNextKeyAndShowsThatItWaits) {
+    TARVOS_START_SCREEN(1024, 768);
+    ASSERT_TRUE(startOnAPage());
+    for (int i = 0; i < 6; ++i)
+        tap("Down");
+    tap("Return");
+    ASSERT_TRUE(waitForColour(kBackdropX, kBackdropY, kOptionsPage, Seconds(20))) << "no options page";
+    tap("Down");
+    tap("Return");
+    ASSERT_TRUE(waitForColour(kBackdropX, kBackdropY, kControlsPage, Seconds(20))) << "no controls page";
+    tap("Return");
+    const std::vector<std::uint8_t> bound = firstKey();
+    tap("Return");
+    const std::vector<std::uint8_t> waiting = firstKey();
+    EXPECT_NE(waiting, bound) << "no sign of the wait";
+    mClient->key("x");
+    const std::vector<std::uint8_t> rebound = firstKey();
+    EXPECT_NE(rebound, waiting) << "the Return that began the wait was bound, or x was not";
+    EXPECT_NE(rebound, bound);
+    endGame();
 }
 
 }  // namespace

@@ -151,5 +151,22 @@ TEST_F(GameMenusDesktop, AKeyboardRebindTakesTheNextKeyAndShowsThatItWaits) {
     endGame();
 }
 
+// An absolute move of the system pointer moves the menu pointer there: the arrow is drawn from the point on (its tip
+// is there, nothing before it), and a click where the system pointer is presses the button there.
+TEST_F(GameMenusDesktop, TheMenuPointerIsWhereTheSystemPointerIsAndItsTipIsTheHotSpot) {
+    // Over the main menu's backdrop, left of its texts; the OPTIONS button's middle.
+    constexpr int kX = 40, kY = 300, kOptionsX = 510, kOptionsY = 485;
+    constexpr Rgb kArrowInside{255, 255, 255};
+    TARVOS_START_SCREEN(1024, 768);
+    ASSERT_TRUE(startOnAPage());
+    EXPECT_TRUE(shows(kX + 3, kY + 10, kMainMenu)) << "something is drawn there before the pointer comes";
+    mClient->moveTo(mWindow.x + kX, mWindow.y + kY);
+    EXPECT_TRUE(waitForColour(kX + 3, kY + 10, kArrowInside, Seconds(10))) << "the arrow is not where the pointer is";
+    EXPECT_TRUE(shows(kX - 3, kY - 3, kMainMenu)) << "the arrow reaches above and left of the pointer";
+    mClient->click(mWindow.x + kOptionsX, mWindow.y + kOptionsY);
+    EXPECT_TRUE(waitForColour(kBackdropX, kBackdropY, kOptionsPage, Seconds(20))) << "the click opened no options page";
+    endGame();
+}
+
 }  // namespace
 }  // namespace tarvos::test

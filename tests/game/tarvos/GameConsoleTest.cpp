@@ -16,7 +16,8 @@ constexpr unsigned int kConsoleX = 740, kConsoleY = 200;
 std::string typed(int frame, const std::vector<std::string>& keys) {
     std::string script;
     for (const std::string& key : keys) {
-        script += std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 1) + " key-up " + key + "\n";
+        script +=
+            std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 1) + " key-up " + key + "\n";
         frame += 4;
     }
     return script;
@@ -35,8 +36,8 @@ TEST_F(GameConsole, ItsKeyOpensTheConsoleInASkirmishWhereATypedCommandRuns) {
                                typed(1510, {"`"}) + "1530 screenshot console.tga\n" +
                                typed(1540, {"Q", "U", "I", "T", "Return"}) + "1650 screenshot late.tga\n";
     std::ofstream(root() / "console.txt") << script;
-    EXPECT_EQ(runGame({"--frames", "1700", "--events", "console.txt"}, {{"TARVOS_LAUNCH_CMDLINE",
-                          "+restart 1 +goToInterface 0"}}, work.path().string()),
+    EXPECT_EQ(runGame({"--frames", "1700", "--events", "console.txt"},
+                  {{"TARVOS_LAUNCH_CMDLINE", "+restart 1 +goToInterface 0"}}, work.path().string()),
         0)
         << readFile(output());
     const std::optional<Picture> before = readPicture(work.path() / "before.tga");

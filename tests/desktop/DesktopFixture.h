@@ -21,7 +21,9 @@ protected:
     DesktopFixture();
     // The screen's server and a client of it; false (and the case skipped by its caller) without them.
     bool startScreen(int width, int height);
-    ChildProcess startProgram(const std::string& program, const std::vector<std::string>& arguments);
+    // More variables (a relaunch's command line) join or replace those of the start a player makes.
+    ChildProcess startProgram(const std::string& program, const std::vector<std::string>& arguments,
+        const std::map<std::string, std::string>& more = {});
     std::filesystem::path root() const { return mWork.path() / "Data"; }
     std::filesystem::path output() const { return mWork.path() / "output.txt"; }
     std::filesystem::path errors() const { return mWork.path() / "errors.txt"; }

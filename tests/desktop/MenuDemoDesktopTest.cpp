@@ -43,18 +43,28 @@ protected:
         return last;
     }
 
+    // The demo started, its window found and given the focus (a fatal failure when not).
+    ChildProcess startDemo() {
+        ChildProcess demo = startProgram(TARVOS_MENU_DEMO_PROGRAM, {});
+        EXPECT_TRUE(demo.started());
+        const std::optional<XWindowPlace> window = mClient->waitForWindow("menu-demo", Seconds(120));
+        if (!window) {
+            ADD_FAILURE() << said();
+            return demo;
+        }
+        mWindow = *window;
+        mClient->focus(mWindow);
+        return demo;
+    }
+
     XWindowPlace mWindow;
 };
 
 TEST_F(MenuDemoDesktop, KeysAndAClickOnItsWindowMoveTheFocusAndThePagesAndClosingEndsIt) {
     TARVOS_START_SCREEN(1024, 768);
-    ChildProcess demo = startProgram(TARVOS_MENU_DEMO_PROGRAM, {});
-    ASSERT_TRUE(demo.started());
-    const std::optional<XWindowPlace> window = mClient->waitForWindow("menu-demo", Seconds(120));
-    ASSERT_TRUE(window) << said();
-    mWindow = *window;
+    ChildProcess demo = startDemo();
+    ASSERT_NE(mWindow.id, 0u) << "no window";
     EXPECT_EQ(std::make_pair(mWindow.width, mWindow.height), std::make_pair(800, 600)) << "a window, as it asks";
-    mClient->focus(mWindow);
     // The second page shows a widget where the first button was and nothing where the second was.
     const std::vector<std::uint8_t> firstFocused = settled();
     EXPECT_EQ(buttonsOf(firstFocused), "og");
@@ -72,6 +82,21 @@ TEST_F(MenuDemoDesktop, KeysAndAClickOnItsWindowMoveTheFocusAndThePagesAndClosin
     ASSERT_EQ(settled(), secondFocused);
     mClient->key("Tab");
     EXPECT_EQ(buttonsOf(settled()), "gg") << "Tab moves the focus on, past the buttons";
+    mClient->close(mWindow.id);
+    EXPECT_EQ(demo.wait(Seconds(60)), 0) << said();
+}
+
+// A tap shorter than a frame (press and release sent together, as a plain "xdotool key" sends them) is a press:
+// each of six moves the focus.
+TEST_F(MenuDemoDesktop, EveryTapShorterThanAFrameMovesTheFocus) {
+    TARVOS_START_SCREEN(1024, 768);
+    ChildProcess demo = startDemo();
+    ASSERT_NE(mWindow.id, 0u) << "no window";
+    ASSERT_EQ(buttonsOf(settled()), "og");
+    for (int tap = 1; tap <= 6; ++tap) {
+        mClient->tap(tap % 2 ? "Down" : "Up");
+        EXPECT_EQ(buttonsOf(settled()), tap % 2 ? "go" : "og") << "tap " << tap;
+    }
     mClient->close(mWindow.id);
     EXPECT_EQ(demo.wait(Seconds(60)), 0) << said();
 }

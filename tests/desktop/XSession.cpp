@@ -188,6 +188,18 @@ void XClient::key(const std::string& name) {
     XSync(x(mDisplay), False);
 }
 
+void XClient::tap(const std::string& name) {
+    const KeyCode code = XKeysymToKeycode(x(mDisplay), XStringToKeysym(name.c_str()));
+    XTestFakeKeyEvent(x(mDisplay), code, True, CurrentTime);
+    XTestFakeKeyEvent(x(mDisplay), code, False, CurrentTime);
+    XSync(x(mDisplay), False);
+}
+
+void XClient::moveTo(int left, int top) {
+    XTestFakeMotionEvent(x(mDisplay), -1, left, top, CurrentTime);
+    XSync(x(mDisplay), False);
+}
+
 void XClient::click(int left, int top) {
     XTestFakeMotionEvent(x(mDisplay), -1, left, top, CurrentTime);
     XSync(x(mDisplay), False);

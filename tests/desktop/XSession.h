@@ -65,8 +65,12 @@ public:
     }
     // The input focus to the window and the pointer into it, as a click on it would.
     void focus(const XWindowPlace& window);
-    // A key pressed and released (its X name: "Down", "Tab", "Return", "BackSpace" ...).
+    // A key pressed and released (its X name: "Down", "Tab", "Return", "BackSpace" ...), held for a few frames.
     void key(const std::string& name);
+    // A key pressed and released at once, as a plain tap of a remote desktop or a fast typist comes.
+    void tap(const std::string& name);
+    // The pointer to the screen's point, as an absolute move (a tablet, a remote desktop) sends it.
+    void moveTo(int x, int y);
     // The left button pressed and released at the screen's point.
     void click(int x, int y);
     // The window manager's close button.

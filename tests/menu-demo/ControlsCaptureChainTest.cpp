@@ -23,9 +23,11 @@ protected:
         ASSERT_NE(data, nullptr) << path;
         data->set(system(), value);
     }
+    // The menu waits, and the page's first poll of the wait follows in the same frame, as the root menu's.
     void waitFor(int slot) {
         set("Options/Controls/Key/ActiveKey", static_cast<float>(slot));
         set("Options/Controls/WaitForKey", 1.0f);
+        EXPECT_FALSE(page.handleControlsInput());
     }
     // The frames a held input is seen in, each asking the page once as the application does while it waits.
     bool captureWhile(int count) {

@@ -1,4 +1,5 @@
 #include "tools/demo/DemoFrontMenus.h"
+#include "tools/demo/DemoPointerPicture.h"
 
 #include "core/Debug.h"
 #include "game/menu/PreloadedPictures.h"
@@ -234,7 +235,8 @@ bool DemoParts::addFrontMenus(DemoMenuSystem& system) {
     return false;
 }
 
-// A flat picture for each name the root menu loads ahead that the root lacks (the HUD's own come first).
+// A flat picture for each name the root menu loads ahead that the root lacks (the HUD's own come first), and the
+// pointer's arrow.
 bool DemoParts::addPreloadedPictures() {
     content::TgaImage flat;
     flat.width = flat.height = 4;
@@ -246,10 +248,10 @@ bool DemoParts::addPreloadedPictures() {
     std::vector<std::string> names = quor::gw::menu::mainMenuPictures();
     for (const std::string& name : quor::gw::menu::inGamePictures())
         names.push_back(name);
-    names.push_back("mouse_s2.tga");
     for (const std::string& name : serverListPictures())
         names.push_back(name);
-    bool added = true;
+    const std::string pointer = spelledAsRoot(std::string(kDemoMenuFolder) + "Texture/mouse_s2.tga");
+    bool added = hasFile(pointer) || addFile(pointer, demoPointerTga());
     for (const std::string& name : names) {
         const std::string path = spelledAsRoot(std::string(kDemoMenuFolder) + "Texture/" + name);
         if (!hasFile(path))

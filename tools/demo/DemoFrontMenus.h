@@ -7,7 +7,7 @@
 // tools/demo/DemoCreateGamePage.h), and "LoadMenu", the loading
 // screen (a dark green screen saying so, with the level's picture and name, the load bar, the hint how to cancel,
 // and the password and failed-to-join boxes while the loading screen shows them). The pictures the root menu
-// loads ahead come as flat pictures, with the pointer's "mouse_s2.tga".
+// loads ahead come as flat pictures, and the pointer's "mouse_s2.tga" as an arrow (tools/demo/DemoPointerPicture.h).
 #include "tools/demo/DemoHudBuilder.h"
 
 namespace quor::vyne {

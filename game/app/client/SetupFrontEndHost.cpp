@@ -1,5 +1,7 @@
 #include "game/app/client/SetupFrontEndHost.h"
 
+#include "platform/mac/client/CursorPlace.h"
+
 namespace quor::gw {
 
 bool SetupFrontEndHost::startSinglePlayerGame(int a0, int a1, int a2, int a3, int a4, float a5) {
@@ -116,6 +118,7 @@ bool SetupFrontEndHost::hasRenderSetup() { return mSetup.hasRenderSetup(); }
 float SetupFrontEndHost::getFrameTime() const { return mSetup.getFrameTime(); }
 
 void SetupFrontEndHost::setMenuActive(bool a0) { mSetup.setMenuActive(a0); }
+bool SetupFrontEndHost::systemPointer(float& x, float& y) { return GetCursorInMainWindow(x, y); }
 
 bool SetupFrontEndHost::isMenuShown() { return mSetup.isMenuShown(); }
 

@@ -56,6 +56,7 @@ public:
     bool hasRenderSetup() override;
     float getFrameTime() const override;
     void setMenuActive(bool) override;
+    bool systemPointer(float& x, float& y) override;
     bool isMenuShown() override;
     bool isShowingLoadScreen() override;
     void restartLoadScreen() override;

@@ -78,6 +78,9 @@ public:
     virtual float getFrameTime() const = 0;
     virtual void setMenuActive(bool) = 0;
     virtual bool isMenuShown() = 0;
+    // The window system's pointer over the game's window, in fractions of its content (the menu pointer goes where
+    // it moves); false without a window or with the pointer outside it. The one call that is not the application's.
+    virtual bool systemPointer(float& x, float& y) = 0;
     virtual bool isShowingLoadScreen() = 0;
     virtual void restartLoadScreen() = 0;
     virtual bool hasMoviesToPlay() = 0;

@@ -13,10 +13,11 @@ bool MenuPageAnswers::isShowingLoadingText() {
     return load && load->getShowLoadingText();
 }
 
-// Idle: nothing loads and no join waits (state 0 with neither prompt).
+// Idle: the loading screen shows neither its loading text nor a join's prompts. Its state word is not asked:
+// the pages leave it at 3 (the information screen left) for the whole of a game, where the console must open.
 bool MenuPageAnswers::isLoadPageIdle() {
     GwLoadMenu* load = mManager.getLoadPage();
-    return !load || (load->getLoadState() == 0 && !load->getShowPassword() && !load->getShowFailedToJoin());
+    return !load || (!load->getShowLoadingText() && !load->getShowPassword() && !load->getShowFailedToJoin());
 }
 
 void MenuPageAnswers::failedToJoin() {

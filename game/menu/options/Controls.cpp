@@ -90,6 +90,8 @@ void Controls::clear(Column& column) {
 }
 
 void Controls::setKey(const std::wstring& text, const std::string& keyText, bool internal) {
+    if (!internal)
+        endWait();
     const int slot = mActiveKey;
     const int partner = getNextAxisIndex(slot);
     // An axis bound to both halves of a pair: a new binding on one half frees the other.

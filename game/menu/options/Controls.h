@@ -12,6 +12,7 @@
 #include "game/menu/options/ControlScriptWriter.h"
 #include "game/menu/options/ControlSlots.h"
 #include "game/menu/options/ControlsInput.h"
+#include "game/menu/options/ControlsWait.h"
 #include "game/menu/options/MouseSettings.h"
 #include "game/menu/options/SettingsFiles.h"
 
@@ -57,9 +58,11 @@ public:
     void update() override {}
 
     void initMouseScale() override { mMouse.initMouseScale(); }
-    bool isWaitingForKey() override { return mWaitForKey; }
+    // A wait the menu has ended is forgotten here (its column shows its binding again).
+    bool isWaitingForKey() override;
     // Polls the devices once and binds what is held to the active column; true when something was taken
-    // (Escape and the illegal keys too).
+    // (Escape and the illegal keys too). The first poll of a wait shows the wait text on the active column and
+    // takes the keys and mouse buttons held then as the start's: they bind nothing until released.
     bool handleControlsInput() override;
     std::wstring getToolTipKey() override { return getKeyStringFromIndex(65); }
     std::wstring getToggleCameraKey() override { return getKeyStringFromIndex(66); }
@@ -183,6 +186,8 @@ private:
     bool captureDigitsAndLetters(tal2::io::IKeyboardDevice& keyboard);
     void bindMouseAxis(int axis);
     void bindGameControllerAxis(int axis, bool below);
+    void beginWait(const tal2::io::IKeyboardDevice* keyboard, const tal2::io::IAdvancedInputDevice* mouse);
+    void endWait();
 
     const PageParts mParts;
     const SettingsFiles mFiles{
@@ -193,6 +198,10 @@ private:
     std::unique_ptr<InfantryControls> mInfantryControls;
     std::unique_ptr<LandSeaControls> mLandSeaControls;
     bool mWaitForKey = false;
+    ControlsWait mWait;
+    // The column that shows the wait text.
+    int mWaitSlot = 0;
+    bool mWaitAlternate = false;
     int mActiveKey = 0;
     bool mAlternate = false;
     int mTab = 1;

@@ -1,8 +1,10 @@
 // The controls page's capture: one poll of the keyboard, the mouse and the first game controller per call,
 // binding what is held to the active column, device after device (the last binding stays).
+#include "core/Locale.h"
 #include "game/api/GwMenu.h"
 #include "game/menu/options/Controls.h"
 #include "game/menu/options/KeyTexts.h"
+#include "game/menu/widgets/MenuVariables.h"
 #include "io/api/IInputDevice.h"
 #include "io/api/IInputDeviceManager.h"
 
@@ -45,6 +47,13 @@ Device* device(InputDeviceFlags flag) {
 
 bool moved(float value) { return value > kMoved || value < -kMoved; }
 
+// What the waiting column shows: the lexicon's text, or a text of its own where the lexicon has none.
+std::wstring waitText() {
+    constexpr const char* kWaitKey = "CONTROLS_PRESS_A_KEY";
+    const std::wstring text = tal2::locale.getWideLocale(kWaitKey);
+    return text == tal2::Locale::asciiToUnicode(kWaitKey) ? std::wstring(L"PRESS A KEY") : text;
+}
+
 InputDeviceAxes axis(int number) { return static_cast<InputDeviceAxes>(number); }
 InputDeviceButtons button(int number) { return static_cast<InputDeviceButtons>(1u << number); }
 
@@ -52,12 +61,39 @@ InputDeviceButtons button(int number) { return static_cast<InputDeviceButtons>(1
 
 using namespace controls_capture;
 
+bool Controls::isWaitingForKey() {
+    if (!mWaitForKey)
+        endWait();
+    return mWaitForKey;
+}
+
+void Controls::beginWait(const IKeyboardDevice* keyboard, const IAdvancedInputDevice* mouse) {
+    mWait.begin(keyboard, mouse);
+    mWaitSlot = mActiveKey;
+    mWaitAlternate = mAlternate;
+    // Shown in the column's datum only: the column keeps its binding until the capture replaces it.
+    if (mSystem)
+        set(*mSystem, active(mActiveKey).data, waitText());
+}
+
+void Controls::endWait() {
+    if (!mWait.begun())
+        return;
+    mWait.end();
+    Column& waited = (mWaitAlternate ? mAltColumns : mColumns)[index(mWaitSlot)];
+    show(waited, waited.text);
+}
+
 bool Controls::handleControlsInput() {
     bool captured = false;
     IKeyboardDevice* keyboard = device<IKeyboardDevice>(IDFKeyboard);
+    IAdvancedInputDevice* mouse = device<IAdvancedInputDevice>(IDFMouse);
+    if (!mWait.begun())
+        beginWait(keyboard, mouse);
+    mWait.forgetReleased(keyboard, mouse);
     if (keyboard)
         captured = captureKeys(*keyboard) || captured;
-    if (IAdvancedInputDevice* mouse = device<IAdvancedInputDevice>(IDFMouse))
+    if (mouse)
         captured = captureMouse(*mouse) || captured;
     if (IAdvancedInputDevice* pad = device<IAdvancedInputDevice>(IDFGameController_0))
         captured = captureGameController(*pad) || captured;
@@ -74,19 +110,20 @@ bool Controls::captureKeys(IKeyboardDevice& keyboard) {
             mParts.root->showErrorDialog("CONFIRMATION_ILLEGAL_BUTTON_ERROR");
         return true;
     };
-    if (keyboard.isKeyDown(kGrave))
+    const auto down = [&](int code) { return mWait.keyDown(keyboard, code); };
+    if (down(kGrave))
         return illegal();
-    if (keyboard.isKeyDown(kEscape)) {
+    if (down(kEscape)) {
         setKey(std::wstring(), std::string(), false);
         return true;
     }
     for (const auto& [name, code] : kNamedKeys) {
-        if (keyboard.isKeyDown(code)) {
+        if (down(code)) {
             bind(name, 0, name);
             return true;
         }
     }
-    return keyboard.isKeyDown(kUnknownKey) && illegal();
+    return down(kUnknownKey) && illegal();
 }
 
 bool Controls::captureMouse(IAdvancedInputDevice& mouse) {
@@ -94,7 +131,7 @@ bool Controls::captureMouse(IAdvancedInputDevice& mouse) {
     const float y = mouse.readAxis(axis(1), true);
     const float wheel = mouse.readAxis(axis(2), true);
     for (int number = 1; number <= 5; ++number) {
-        if (mouse.buttonDown(button(number))) {
+        if (mWait.buttonDown(mouse, number)) {
             const std::string word = "IDButton_" + std::to_string(number);
             bind(word, 0, "Mouse_" + word);
             return true;
@@ -151,19 +188,19 @@ bool Controls::captureGameController(IAdvancedInputDevice& pad) {
 }
 
 bool Controls::captureDigitsAndLetters(IKeyboardDevice& keyboard) {
-    if (keyboard.isKeyDown(11)) {
+    if (mWait.keyDown(keyboard, 11)) {
         bind("IDKey_0", 0, "IDKey_0");
         return true;
     }
     for (int digit = 1; digit <= 9; ++digit) {
-        if (keyboard.isKeyDown(digit + 1)) {
+        if (mWait.keyDown(keyboard, digit + 1)) {
             const std::string name = "IDKey_" + std::to_string(digit);
             bind(name, 0, name);
             return true;
         }
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (keyboard.isKeyDown(static_cast<int>(letterScanCode(letter)))) {
+        if (mWait.keyDown(keyboard, static_cast<int>(letterScanCode(letter)))) {
             const std::string name = std::string("IDKey_") + letter;
             bind(name, 0, name);
             return true;

@@ -3,6 +3,7 @@
 #include "platform/host/ApplicationEvents.h"
 #include "platform/host/Display.h"
 #include "platform/host/DisplayLoss.h"
+#include "platform/host/KeyChanges.h"
 #include "platform/host/client/SdlKeyCodes.h"
 
 #include <SDL2/SDL.h>
@@ -220,8 +221,12 @@ bool SdlEventSource::translateWindow(const SDL_Event& in, EventRecord& event) {
 bool SdlEventSource::translateKey(const SDL_Event& in, EventRecord& event, std::string& typed) {
     const SDL_Keysym& key = in.key.keysym;
     mModifiers = modifiersOf(key.mod);
-    if (key.scancode >= 0 && key.scancode < kScancodeCount)
+    if (key.scancode >= 0 && key.scancode < kScancodeCount) {
         mScancodes.set(static_cast<std::size_t>(key.scancode), in.type == SDL_KEYDOWN);
+        // Every press and release in order, for the buffered keyboard reads; a repeat changes nothing.
+        if (!in.key.repeat)
+            noteKeyChange(key.scancode, in.type == SDL_KEYDOWN);
+    }
     unsigned code = macKeyCodeOfScancode(key.scancode);
     if (isModifierScancode(key.scancode) || code == kNoMacKey)
         return false;

@@ -54,6 +54,17 @@ TEST_F(GameFrontPages, TheMainMenuKeysOpenTheCustomGamePageWithTheRunningModChos
     expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Back");
 }
 
+// The same keys as taps within one frame each: none is lost.
+TEST_F(GameFrontPages, TapsWithinOneFrameEachMoveTheMainMenuFocus) {
+    std::string script;
+    for (int i = 0; i < 5; ++i)
+        script += tapped(70 + 20 * i, "Down");
+    script += tapped(170, "Return") + "230 screenshot page.tga\n";
+    std::map<std::string, Picture> shots = play(script, 240, {"page.tga"});
+    ASSERT_EQ(shots.size(), 1u);
+    expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the custom-game page");
+}
+
 // The pages' restarts come up on their pages (the skirmish page's after a finished skirmish, the campaign's after a
 // mission, the custom-game page's into a mod); a start that is no relaunch forgets the request and shows the main
 // menu.

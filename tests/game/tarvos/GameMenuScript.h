@@ -14,6 +14,11 @@ inline std::string pressed(int frame, const std::string& key) {
     return std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame + 10) + " key-up " + key + "\n";
 }
 
+// A key pressed and released within one frame, as a fast tap or a remote desktop delivers it.
+inline std::string tapped(int frame, const std::string& key) {
+    return std::to_string(frame) + " key-down " + key + "\n" + std::to_string(frame) + " key-up " + key + "\n";
+}
+
 inline void expectColour(const Picture& picture, unsigned int x, unsigned int y, const quor::tal2::rend::Color32& expected,
     const char* what) {
     const quor::tal2::rend::Color32& seen = picture.at(x, y);

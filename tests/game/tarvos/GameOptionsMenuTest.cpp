@@ -92,5 +92,19 @@ TEST_F(GameOptionsMenu, AClickOnAControlsButtonWaitsForTheKeyThatBindsIt) {
     EXPECT_GT(changedWords(shots["before.tga"], shots["after.tga"], kFirstPrimaryKey), 4) << "the first control's key";
 }
 
+// Enter on the first control's button makes the page wait, and the wait shows on the control; the Enter that began
+// it, held on, binds nothing: X, pressed after it, is the key bound.
+TEST_F(GameOptionsMenu, EnterOnAControlWaitsForTheNextKeyAndShowsThatItWaits) {
+    const std::string script = toOptions() + pressed(260, "Down") + pressed(280, "Return") + pressed(350, "Return") +
+                               "420 screenshot before.tga\n" + pressed(430, "Return") + "470 screenshot waiting.tga\n" +
+                               pressed(480, "X") + "560 screenshot after.tga\n";
+    std::map<std::string, Picture> shots = play(script, 570, {"before.tga", "waiting.tga", "after.tga"});
+    ASSERT_EQ(shots.size(), 3u);
+    expectColour(shots["after.tga"], kBackdropX, kBackdropY, kControlsPage, "the common group");
+    EXPECT_GT(changedPixels(shots["before.tga"], shots["waiting.tga"], kFirstPrimaryKey), 10) << "no sign of the wait";
+    EXPECT_GT(changedPixels(shots["waiting.tga"], shots["after.tga"], kFirstPrimaryKey), 10)
+        << "X bound nothing: the wait had ended";
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -1,5 +1,6 @@
 // The window system's events on SDL's dummy video driver: no display is needed.
 #include "platform/host/ApplicationEvents.h"
+#include "platform/host/KeyChanges.h"
 #include "platform/host/client/SdlDisplay.h"
 #include "platform/host/client/SdlEventSource.h"
 #include "platform/mac/client/Paint.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace host = tarvos::host;
@@ -80,6 +82,31 @@ TEST_F(SdlEvents, AQueuedKeyIsHeldFromItsDownToItsUp) {
     EXPECT_EQ(peek().message, WM_KEYUP);
     mSource->keyboardState(held);
     EXPECT_FALSE(held.test(SDL_SCANCODE_RETURN));
+}
+
+// A tap within one pump (the window system's press and release a millisecond apart) leaves the keys held as
+// they were, but both changes wait in order for the keyboard's buffered read; a repeat is no change.
+TEST_F(SdlEvents, EveryPressAndReleaseIsNotedInOrderAsTheEventsAreTaken) {
+    host::clearKeyChanges();
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.repeat = 1;
+    repeat.key.keysym.scancode = SDL_SCANCODE_DOWN;
+    repeat.key.keysym.sym = SDLK_DOWN;
+    SDL_PushEvent(&repeat);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_DOWN, SDLK_DOWN);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    while (peek().message != WM_NULL) {
+    }
+    host::ScancodeState held;
+    mSource->keyboardState(held);
+    EXPECT_FALSE(held.test(SDL_SCANCODE_DOWN));
+    std::vector<std::pair<int, bool>> noted;
+    for (host::KeyChange change; host::takeKeyChange(change);)
+        noted.emplace_back(change.scancode, change.down);
+    EXPECT_EQ(noted, (std::vector<std::pair<int, bool>>{
+                         {SDL_SCANCODE_DOWN, true}, {SDL_SCANCODE_DOWN, false}, {SDL_SCANCODE_LSHIFT, true}}));
 }
 
 TEST_F(SdlEvents, CtrlIsTheCommandKeyAndTheRightButtonAControlClick) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::tal2::menu {
@@ -390,6 +391,8 @@ private:
     std::unique_ptr<tal2::menu::Tal2System, SystemKill> mSystem;
     Services mServices;
     MenuParts mParts;
+    // The system pointer's last place over the window (fractions of it), once read.
+    std::optional<std::pair<float, float>> mSystemPointer;
     // After the parts: the slots hold them only while they are whole.
     RootMenuSlots mSlots;
     // From the menu manager's making until before its pages go.

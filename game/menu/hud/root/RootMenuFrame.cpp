@@ -116,6 +116,18 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
     if (mInterface == MenuInterface::None)
         return;
     mSystem->setGameInput(input, 0);
+    // Where the system pointer moved to over the window, the pointer goes (also while it is hidden, so that it
+    // shows there); else a shown pointer follows the mouse's movement.
+    float fractionX = 0.0f, fractionY = 0.0f;
+    if (mParts.host && mParts.host->systemPointer(fractionX, fractionY)) {
+        const bool moved =
+            mSystemPointer && (mSystemPointer->first != fractionX || mSystemPointer->second != fractionY);
+        mSystemPointer.emplace(fractionX, fractionY);
+        if (moved) {
+            mSystem->pointerMove((2.0f * fractionX - 1.0f) * kHalfWidth, (2.0f * fractionY - 1.0f) * kHalfHeight);
+            return;
+        }
+    }
     if (!mPointerNode)
         return;
     vyne::Coordinate2& position = mSystem->pointerPosition();
@@ -127,9 +139,14 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
 bool RootMenu::menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) {
     IMenuPages& pages = mParts.menus->getPageAnswers();
     if (menuActive) {
-        if (pages.isControlsWaitingForKey() && pages.handleControlsInput())
+        const bool waiting = pages.isControlsWaitingForKey();
+        if (waiting && pages.handleControlsInput())
             return true;
         updateMainMenu(frameTime, ticksDue);
+        // A wait the menu began in this frame takes the inputs held now (the Enter or the click that began it) as
+        // its start's, which it binds only once they have been released.
+        if (!waiting && pages.isControlsWaitingForKey())
+            pages.handleControlsInput();
     }
     setGameInput(frameTime, input);
     if (input.testInput(tal2::io::GIDown))

@@ -34,11 +34,13 @@ protected:
         ASSERT_NE(data(path), nullptr) << path;
         data(path)->set(system, value);
     }
-    // The menu chooses the slot and column and waits.
-    void waitFor(int slot, bool alternate = false) {
+    // The menu chooses the slot and column and waits, and the page's first poll of the wait follows, with the
+    // keys held that started it (none: they were released before it).
+    void waitFor(int slot, bool alternate = false, std::set<int> heldAtStart = {}) {
         setData("Options/Controls/Key/ActiveKey", static_cast<float>(slot));
         setData("Options/Controls/Alternate", alternate ? 1.0f : 0.0f);
         setData("Options/Controls/WaitForKey", 1.0f);
+        EXPECT_FALSE(capture(std::move(heldAtStart))) << "the wait's first poll binds what started it";
     }
     void tab(int shown) { setData("Options/Controls/Tab", static_cast<float>(shown)); }
     // One capture call with the keys and buttons held, released again after.

@@ -1,6 +1,6 @@
 // The controls page behind a menu of the test's own, as a controls screen uses it: a button over a slot's
-// primary text chooses the slot and starts the wait, the key held next is bound and painted there, and a key
-// bound to a second slot raises both slots' conflict marks.
+// primary text chooses the slot and starts the wait, which the slot's text shows, the key held next is bound and
+// painted there, and a key bound to a second slot raises both slots' conflict marks.
 #include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwStyles.h"
 #include "game/menu/widgets/GwTextNode.h"
@@ -60,6 +60,9 @@ TEST_F(ControlsMenu, AClickOnASlotsTextWaitsForTheKeyThatIsThenShownThereAndASec
     clickRow(100);
     EXPECT_TRUE(controls().isWaitingForKey());
     EXPECT_EQ(controls().getActiveKey(), 5);
+    EXPECT_FALSE(capture()) << "the wait's first poll: nothing is held";
+    driver.update(0.01f);
+    EXPECT_EQ(painted(), L"PRESS A KEY") << "the slot shows that it waits";
     EXPECT_TRUE(capture({33}));  // F
     EXPECT_FALSE(controls().isWaitingForKey());
     driver.update(0.01f);
@@ -68,6 +71,7 @@ TEST_F(ControlsMenu, AClickOnASlotsTextWaitsForTheKeyThatIsThenShownThereAndASec
 
     clickRow(200);
     EXPECT_EQ(controls().getActiveKey(), 66);
+    capture();
     capture({33});
     driver.update(0.01f);
     EXPECT_EQ(painted(), L"FF");

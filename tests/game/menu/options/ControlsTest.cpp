@@ -57,6 +57,40 @@ TEST_F(ControlsPage, EscapeClearsAndTheIllegalKeysClearWithTheirDialog) {
                        "menu.showErrorDialog CONFIRMATION_ILLEGAL_BUTTON_ERROR"}));
 }
 
+// The Enter (or mouse button) that started the wait is still held at its first poll: it binds nothing until it
+// has been released and pressed again; meanwhile the column shows the wait text, and a wait the menu ends shows
+// the column's binding again.
+TEST_F(ControlsPage, TheInputsHeldWhenTheWaitBeganBindNothingUntilReleased) {
+    constexpr int kEnter = 28;
+    const std::string shownKey = "Options/Controls/Common/Primary/Key6";
+    waitFor(5, false, {kEnter});
+    EXPECT_EQ(shown(shownKey), L"PRESS A KEY");
+    EXPECT_FALSE(capture({kEnter})) << "still held";
+    EXPECT_TRUE(column(5).key.empty());
+    EXPECT_TRUE(controls().isWaitingForKey());
+    EXPECT_FALSE(capture());
+    EXPECT_TRUE(capture({kEnter})) << "pressed again";
+    EXPECT_EQ(column(5).key, "IDKey_Enter");
+    EXPECT_EQ(shown(shownKey), column(5).text);
+
+    mouse.buttons = 1u << 2;
+    waitFor(5);
+    EXPECT_FALSE(capture()) << "the button held since the start";
+    mouse.buttons = 0;
+    EXPECT_FALSE(capture());
+    mouse.buttons = 1u << 2;
+    EXPECT_TRUE(capture());
+    mouse.buttons = 0;
+    EXPECT_EQ(column(5).key, "Mouse_IDButton_2");
+
+    waitFor(5);
+    EXPECT_EQ(shown(shownKey), L"PRESS A KEY");
+    setData("Options/Controls/WaitForKey", 0.0f);
+    EXPECT_FALSE(controls().isWaitingForKey());
+    EXPECT_EQ(shown(shownKey), column(5).text) << "the binding shows again";
+    EXPECT_EQ(column(5).key, "Mouse_IDButton_2");
+}
+
 TEST_F(ControlsPage, AMouseAxisBindsBothHalvesOfThePairAndAKeyOnOneHalfFreesTheOther) {
     waitFor(8);
     mouse.axes = {{0, 0.5f}, {1, 0.1f}};
@@ -86,6 +120,7 @@ TEST_F(ControlsPage, SmallMovesBindNothingAndTheWheelBindsItsDirection) {
     EXPECT_TRUE(capture());
     EXPECT_EQ(column(16).key, "MWheelUp");
     EXPECT_FALSE(column(16).invert);
+    mouse.axes.clear();
     waitFor(17);
     mouse.axes = {{2, -1.5f}};
     capture();
@@ -104,8 +139,8 @@ TEST_F(ControlsPage, TheLeftButtonIsBoundOnlyByTheMenuFunction) {
     EXPECT_EQ(column(0).text, pageLexicon("Mouse_IDButton_0"));
     EXPECT_FALSE(controls().isWaitingForKey());
 
-    mouse.buttons = 1u << 3;
     waitFor(1);
+    mouse.buttons = 1u << 3;
     EXPECT_TRUE(capture());
     EXPECT_EQ(column(1).key, "Mouse_IDButton_3");
 }

@@ -1,3 +1,4 @@
+#include "platform/host/KeyChanges.h"
 #include "platform/host/client/SdlKeyCodes.h"
 #include "platform/mac/WinUser.h"
 #include "tests/platform/client/dx8/DInputFixture.h"
@@ -93,6 +94,49 @@ TEST_F(DInputKeyboard, ChangesBeyondTheCountWaitForTheNextRead) {
             reported.insert(offset);
         }
     EXPECT_EQ(reported.size(), 12u) << "a key was lost or reported twice";
+    EXPECT_EQ(changes(10), Changes{});
+}
+
+// The window system's presses and releases since the last read, in order, then what the map holds otherwise: a
+// tap shorter than a frame is a press and a release, never nothing.
+TEST_F(DInputKeyboard, EveryPressAndReleaseBetweenTwoReadsIsReportedInOrder) {
+    constexpr DWORD DIK_1 = 0x02, DIK_2 = 0x03, DIK_3 = 0x04, DIK_DOWN = 0xD0, DIK_DELETE = 0xD3;
+    const auto tap = [](SDL_Scancode key) {
+        host::noteKeyChange(key, true);
+        host::noteKeyChange(key, false);
+    };
+    tap(SDL_SCANCODE_DOWN);
+    tap(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(changes(10), (Changes{{DIK_DOWN, 0x80}, {DIK_DOWN, 0}, {DIK_DOWN, 0x80}, {DIK_DOWN, 0}}));
+    EXPECT_EQ(changes(10), Changes{});
+
+    // A press of a key the map already held, and a key held with no event, are each one change.
+    hold(SDL_SCANCODE_A);
+    EXPECT_EQ(changes(10), (Changes{{DIK_A, 0x80}}));
+    host::noteKeyChange(SDL_SCANCODE_A, true);
+    hold(SDL_SCANCODE_B);
+    tap(SDL_SCANCODE_DELETE);
+    EXPECT_EQ(changes(10), (Changes{{DIK_DELETE, 0x80}, {DIK_DELETE, 0}, {DIK_B, 0x80}}));
+
+    // Beyond the count, and on a peek, the events wait for the next read; the map's own changes come last.
+    hold(SDL_SCANCODE_B, false);
+    for (SDL_Scancode key : {SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3})
+        tap(key);
+    DIDEVICEOBJECTDATA peeked[10];
+    DWORD count = 10;
+    ASSERT_EQ(mKeyboard->GetDeviceData(sizeof peeked[0], peeked, &count, DIGDD_PEEK), DI_OK);
+    EXPECT_EQ(count, 7u);
+    EXPECT_EQ(changes(4), (Changes{{DIK_1, 0x80}, {DIK_1, 0}, {DIK_2, 0x80}, {DIK_2, 0}}));
+    EXPECT_EQ(changes(4), (Changes{{DIK_3, 0x80}, {DIK_3, 0}, {DIK_B, 0}}));
+}
+
+// The keyboard reads no change from before it was made.
+TEST_F(DInputKeyboard, AKeyboardMadeAfterATapReadsNothingOfIt) {
+    mDevices.clear();
+    EXPECT_EQ(mKeyboard->Release(), 0u);
+    host::noteKeyChange(SDL_SCANCODE_DOWN, true);
+    host::noteKeyChange(SDL_SCANCODE_DOWN, false);
+    mKeyboard = device(GUID_SysKeyboard);
     EXPECT_EQ(changes(10), Changes{});
 }
 

@@ -346,6 +346,8 @@ TEST_F(RootMenuTest, TheControlsPageWaitingForAKeyTakesTheSampleBeforeTheMenusSe
     EXPECT_FALSE(menu.menuInput(0.01f, 1.0f, true, idle)) << "no wait: the sample goes on";
     set("Options/Controls/Key/ActiveKey", 5);
     set("Options/Controls/WaitForKey", 1);
+    quor::tal2::io::GameInput first = sample();
+    EXPECT_FALSE(menu.menuInput(0.01f, 1.0f, true, first)) << "the wait's first poll: nothing held";
     keyboard.keys = {33};  // F
     quor::tal2::io::GameInput inactive = sample();
     EXPECT_FALSE(menu.menuInput(0.01f, 1.0f, false, inactive)) << "the page is asked only while the menu is active";

@@ -37,9 +37,9 @@ constexpr float kTeamMatePriority = 0.03f;
 constexpr float kScopingMargin = 20.0f;
 constexpr float kNewGhostMargin = 50.0f;
 // A free camera is a dead player's view, which no other player sees or aims at: at 64 players the cameras took
-// more of the packets' bits than the soldiers. At a quarter of the priority they give way to the players in a
-// full packet and still go in every one that has room.
-constexpr float kFreeCameraWeight = 0.25f;
+// more of the packets' bits than the soldiers (at a quarter of the priority still up to half of them). At a tenth
+// they give way to the players in a full packet and still go in every one that has room.
+constexpr float kFreeCameraWeight = 0.1f;
 // Being in view and near add up to at least this: an object behind the viewer near the end of the range (its
 // nearness gone to nothing) waits for its updates at most twice as long as one in view at hand.
 constexpr float kLeastSight = 1.0f;

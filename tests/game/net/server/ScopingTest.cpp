@@ -64,7 +64,7 @@ TEST_F(ScopingTest, PriorityAddsViewNearnessSpeedAndProjectilesTimesTheBasePrior
             1.0f + 0.25f + 0.3f},
         {"half the base", kPlainClass, Pos3(0, 0, 10), 0, 0.5f, 0.5f * (1.0f + (1.0f - 10.0f / 520.0f))},
         {"a dead player's free camera", quor::tal2::world::CID_FreeCameraTemplate, Pos3(0, 0, 10), 0, 1,
-            0.25f * (1.0f + (1.0f - 10.0f / 520.0f))},
+            0.1f * (1.0f + (1.0f - 10.0f / 520.0f))},
     };
     unsigned short id = 10;
     for (const Case& c : cases) {

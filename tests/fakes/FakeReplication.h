@@ -44,7 +44,9 @@ public:
     int getOwnerID() override { return owner; }
     void setOwnerID(int id) override { owner = id; }
     void predict(float) override {}
+    unsigned int getGhostStateMask() const override { return ghostMask; }
     int owner = -1;
+    unsigned int ghostMask = 0xFFFFFFFFu;
 };
 
 class FakeNetworkableInfo : public quor::tal2::RefCounted<quor::tal2::io::INetworkableInfo> {

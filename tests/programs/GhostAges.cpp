@@ -27,10 +27,10 @@ world::IObject* soldierObject(world::IObject* object) {
     return kind && kind->getClassID() == world::CID_GWSoldierTemplate ? object : nullptr;
 }
 
-// The soldier an update's network id replicates; null for another object.
-world::IObject* soldierOfGhost(unsigned short networkId) {
+// The object an update's network id replicates; null once it is gone.
+world::IObject* objectOfGhost(unsigned short networkId) {
     io::NetworkableDescriptor* descriptor = io::networkManager ? io::networkManager->getDescriptor(networkId) : nullptr;
-    return soldierObject(quor::gw::networkableObjectOf(descriptor ? descriptor->getRootNetworkable() : nullptr));
+    return quor::gw::networkableObjectOf(descriptor ? descriptor->getRootNetworkable() : nullptr);
 }
 
 }  // namespace
@@ -56,10 +56,15 @@ void GhostAges::collect(quor::gw::GameClient& client) {
         unsigned int& last = mLastTick[update.networkId];
         const unsigned int previous = update.reset ? kNone : last;
         last = update.tick;
-        world::IObject* soldier = soldierOfGhost(update.networkId);
+        world::IObject* object = objectOfGhost(update.networkId);
+        world::IObject* soldier = soldierObject(object);
         Share& share = previous == kNone ? mShares[Fresh] : soldier ? mShares[Soldiers] : mShares[Others];
         ++share.updates;
         share.bits += update.bits;
+        const world::IObjectTemplate* kind = object ? object->getTemplate() : nullptr;
+        Share& byKind = mKinds[kind ? kind->getName() : std::string("-")];
+        ++byKind.updates;
+        byKind.bits += update.bits;
         if (previous == kNone || update.tick <= previous || !soldier || !ownSoldier || soldier == ownSoldier)
             continue;
         const Pos3 a = soldier->getAbsolutePosition();
@@ -88,6 +93,14 @@ void GhostAges::write(std::ostream& out) {
         share = Share{};
     }
     out << "\n";
+    out << "update kinds";
+    for (const auto& [name, share] : mKinds) {
+        std::string word = name;  // one word of the line, whatever blanks the name holds
+        std::replace(word.begin(), word.end(), ' ', '_');
+        out << " " << word << " " << share.updates << " " << share.bits;
+    }
+    out << "\n";
+    mKinds.clear();
 }
 
 }  // namespace tarvos::test

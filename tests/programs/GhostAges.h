@@ -7,9 +7,12 @@
 // state (back in scope after a removal) starts the ghost anew. A packet is full when its payload comes within 16
 // bytes of its class's server packet size: no further ghost entry would have fitted. Where the packets' bytes go:
 // the updates and their state bits of soldiers, of other objects, and of ghosts new to the client
-// (their first update or the first after a removal, a full state).
+// (their first update or the first after a removal, a full state); and the same by the template of the object
+// each update replicates.
 #include <array>
+#include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace quor::gw {
@@ -23,7 +26,8 @@ public:
     // Reads and empties the client's ghost log (keeping it from then on).
     void collect(quor::gw::GameClient& client);
     // "ages near C0 ... C64", "ages far ...", "datagrams N full F", "update bits SOLDIERS BITS OTHERS BITS NEW
-    // BITS" (counts and state bits): what was collected since the last write.
+    // BITS" (counts and state bits), "update kinds TEMPLATE UPDATES BITS ...": what was collected since the last
+    // write.
     void write(std::ostream& out);
 
 private:
@@ -39,6 +43,7 @@ private:
         unsigned long long bits = 0;
     };
     std::array<Share, ShareKinds> mShares{};
+    std::map<std::string, Share> mKinds;
     unsigned int mPackets = 0;
     unsigned int mFull = 0;
 };

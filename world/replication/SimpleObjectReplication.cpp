@@ -10,6 +10,7 @@
 #include "world/template/SimpleObject.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,14 @@ namespace {
 constexpr float kSimplePositionScale = 0.0005f;
 constexpr float kSimpleSpeedScale = 0.001f;
 constexpr float kSimpleFineScale = 0.0001f;  // accelerations and frictions
+
+// A body at rest trembles by micrometres from frame to frame (its springs and contacts): a position within half
+// the ghosts' step of the one the snapshot last took stays that one, so a tremble marks nothing, while a slow
+// creep still goes once it adds up to half a step.
+bool withinHalfStep(const Vec3& now, const Vec3& kept) {
+    constexpr float half = 0.5f * kSimplePositionScale;
+    return std::fabs(now.x - kept.x) < half && std::fabs(now.y - kept.y) < half && std::fabs(now.z - kept.z) < half;
+}
 
 // The baseline record: 25 floats.
 enum BaseLineFloat { BLPosition = 0, BLPositionalSpeed = 3, BLRotationalSpeed = 9, BLRotation = 21, BLFloats = 25 };
@@ -147,8 +156,10 @@ void SimpleObjectNetworkable::updateStateMask(unsigned int* masks) {
     // keeps it: converting that matrix back need not give the same bits.
     if (carriesRotationOf(previous.rotation))
         now.rotation = previous.rotation;
-    // The object carries exactly the rotation that is sent.
+    // The object carries exactly the rotation that is sent; its own position stays as its physics left it.
     applyPose(mObject, now.position, now.rotation);
+    if (withinHalfStep(now.position, previous.position))
+        now.position = previous.position;
     *masks |= kSimpleObjectRows.changedBits(now, previous, partLimits(node, ownArmor, false));
 }
 

@@ -20,6 +20,9 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
+#include "world/template/FreeCamera.h"
+
+#include <algorithm>
 
 namespace quor::gw {
 
@@ -33,6 +36,13 @@ constexpr float kTeamMatePriority = 0.03f;
 // Scoping looks this far beyond the view distance; a new object is offered a little further.
 constexpr float kScopingMargin = 20.0f;
 constexpr float kNewGhostMargin = 50.0f;
+// A free camera is a dead player's view, which no other player sees or aims at: at 64 players the cameras took
+// more of the packets' bits than the soldiers (at a quarter of the priority still up to half of them). At a tenth
+// they give way to the players in a full packet and still go in every one that has room.
+constexpr float kFreeCameraWeight = 0.1f;
+// Being in view and near add up to at least this: an object behind the viewer near the end of the range (its
+// nearness gone to nothing) waits for its updates at most twice as long as one in view at hand.
+constexpr float kLeastSight = 1.0f;
 
 world::IObject* rootObjectOf(const NetworkableDescriptor* descriptor) {
     return networkableObjectOf(descriptor ? descriptor->getRootNetworkable() : nullptr);
@@ -65,6 +75,8 @@ ServerScoping::Scopable ServerScoping::scopableOf(NetworkableDescriptor* descrip
     }
     entry.bonus = world::hasTemplateClass(object, world::CID_ProjectileTemplate) ? 0.3f : 0.0f;
     entry.basePriority = root->getBasePriority();
+    if (world::hasTemplateClass(object, world::CID_FreeCameraTemplate))
+        entry.basePriority *= kFreeCameraWeight;
     return entry;
 }
 
@@ -80,7 +92,8 @@ float ServerScoping::priorityOf(
         d = 0.001f;
     const Vec3 direction = toObject * (1.0f / d);
     const float inView = Vec3(camera.at(2)).dot(direction) >= viewThreshold ? 1.0f : 0.0f;
-    return (inView + (1.0f - d / range) + entry.speedTerm + entry.bonus) * entry.basePriority;
+    const float sight = std::max(inView + (1.0f - d / range), kLeastSight);
+    return (sight + entry.speedTerm + entry.bonus) * entry.basePriority;
 }
 
 float ServerScoping::calculateObjectPriority(NetworkableDescriptor* descriptor, float viewThreshold, GWPlayer* player,
@@ -205,6 +218,11 @@ bool ServerScoping::collectStateMask(const NetworkableDescriptor* descriptor) {
     io::NetworkableStateMask mask;
     mask.clear();
     io::networkManager->updateStateMask(descriptor, &mask);
+    // A ghost entry carries only its groups' ghost bits: a change of the others (a resting vehicle's springs and
+    // physics speeds) would send an entry of empty groups to every client that sees it.
+    for (std::size_t i = 0; i < descriptor->mGroups.size(); ++i)
+        if (mask.mMasks[i] != 0 && !descriptor->mGroups[i].mNetworkables.empty())
+            mask.mMasks[i] &= descriptor->mGroups[i].mNetworkables.front()->getGhostStateMask();
     for (unsigned int word : mask.mMasks)
         if (word != 0) {
             mStateMasks.emplace_back(descriptor, mask);

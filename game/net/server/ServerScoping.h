@@ -26,8 +26,8 @@ class ServerScoping {
 public:
     explicit ServerScoping(ServerConnections& connections) : mConnections(connections) {}
 
-    // 0 for the viewer's own objects and beyond the range; otherwise being in view, nearness, speed and being a
-    // projectile add up, times the base priority.
+    // 0 for the viewer's own objects and beyond the range; otherwise being in view and nearness (together at least
+    // 1), speed and being a projectile add up, times the base priority (a tenth of it for a free camera).
     static float calculateObjectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
         GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
         float rangeSquared);

@@ -104,6 +104,29 @@ TEST_F(SimpleObjectReplication, EachChangeMarksItsOwnGroup) {
     EXPECT_EQ(of(crate).getNewestIndex(), newest);
 }
 
+TEST_F(SimpleObjectReplication, ATrembleUnderHalfAStepMarksNothingButACreepGoesOnceItAddsUp) {
+    // The ghosts' step is half a millimetre: at rest a body trembles by micrometres, which no client could see.
+    SimpleObject* tank = spawn("crate");
+    tank->setAbsolutePosition(Pos3(694.0f, 29.945446f, 724.0f));
+    snapshotMask(of(tank));
+    for (float y : {29.945444f, 29.945447f, 29.945446f}) {
+        tank->setAbsolutePosition(Pos3(694.0f, y, 724.0f));
+        EXPECT_EQ(snapshotMask(of(tank)), 0u) << y;
+        EXPECT_EQ(newestOf(tank).position.y, 29.945446f) << "the snapshot keeps the position it took";
+        EXPECT_EQ(tank->getAbsolutePosition().y, y) << "the body stays where its physics left it";
+    }
+    // A tenth of a millimetre a frame: each third frame's position is past a quarter millimetre from the kept one.
+    SimpleObject* crate = spawn("crate");
+    crate->setAbsolutePosition(Pos3(10.0f, 0.0f, 0.0f));
+    snapshotMask(of(crate));
+    const unsigned int expected[] = {0, 0, SON::Position, 0, 0, SON::Position};
+    for (int frame = 1; frame <= 6; ++frame) {
+        crate->setAbsolutePosition(Pos3(10.0f + 0.0001f * static_cast<float>(frame), 0.0f, 0.0f));
+        EXPECT_EQ(snapshotMask(of(crate)), expected[frame - 1]) << "frame " << frame;
+    }
+    EXPECT_NEAR(newestOf(crate).position.x, 10.0006f, 1e-5f);
+}
+
 TEST_F(SimpleObjectReplication, AGhostUpdateCarriesFiveGroupsWithSixteenBitRotations) {
     SimpleObject* crate = serverCrate();
     EXPECT_EQ(of(crate).getGhostStateMask(), 0x493u);

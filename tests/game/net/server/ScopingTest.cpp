@@ -5,6 +5,7 @@
 #include "tests/support/DebugCapture.h"
 
 #include "world/api/GameObjectKinds.h"
+#include "world/template/FreeCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +53,18 @@ TEST_F(ScopingTest, PriorityAddsViewNearnessSpeedAndProjectilesTimesTheBasePrior
     };
     const Case cases[] = {
         {"ahead", kPlainClass, Pos3(0, 0, 10), 0, 1, 1.0f + (1.0f - 10.0f / 520.0f)},
-        {"behind", kPlainClass, Pos3(0, 0, -10), 0, 1, 1.0f - 10.0f / 520.0f},
+        // Out of view, being near adds up to no less than being in view at the end of the range.
+        {"behind", kPlainClass, Pos3(0, 0, -10), 0, 1, 1.0f},
+        {"far behind", kPlainClass, Pos3(0, 0, -500), 0, 1, 1.0f},
         {"at the range", kPlainClass, Pos3(0, 0, 520), 0, 1, 1.0f},
         {"beyond the range", kPlainClass, Pos3(0, 0, 521), 0, 1, 0.0f},
         {"a fast projectile", quor::tal2::world::CID_ProjectileTemplate, Pos3(0, 0, 10), 40, 1,
             1.0f + (1.0f - 10.0f / 520.0f) + 1.0f + 0.3f},
         {"a slow one behind", quor::tal2::world::CID_ProjectileTemplate, Pos3(0, 0, -10), 20, 1,
-            (1.0f - 10.0f / 520.0f) + 0.25f + 0.3f},
+            1.0f + 0.25f + 0.3f},
         {"half the base", kPlainClass, Pos3(0, 0, 10), 0, 0.5f, 0.5f * (1.0f + (1.0f - 10.0f / 520.0f))},
+        {"a dead player's free camera", quor::tal2::world::CID_FreeCameraTemplate, Pos3(0, 0, 10), 0, 1,
+            0.1f * (1.0f + (1.0f - 10.0f / 520.0f))},
     };
     unsigned short id = 10;
     for (const Case& c : cases) {
@@ -129,7 +134,7 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
     };
     const Expected expected[] = {
         {"ahead", 20, 1.0f + (1.0f - 10.0f / 520.0f), false},
-        {"behind", 23, 1.0f - 10.0f / 520.0f, false},
+        {"behind", 23, 1.0f, false},
         {"Mate", 30, 0.03f, true},
         {"Carrier", 31, 0.03f, true},
     };
@@ -170,6 +175,23 @@ TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanK
         relevant.push_back(entry.descriptor->mNetworkId);
     EXPECT_EQ(relevant, (std::vector<unsigned short>{12, 14}));
     EXPECT_EQ(ghosts.calls.back(), "updateStateMasks 3");
+}
+
+TEST_F(ScopingTest, StateMasksKeepOnlyTheBitsAGhostEntryCarries) {
+    start();
+    server->parts().connections.add(1);
+    // A vehicle at rest whose springs or speeds changed would be sent as an entry of empty groups.
+    IObject* resting = networked(kPlainClass, Pos3(0, 0, 1), 10);
+    IObject* moving = networked(kPlainClass, Pos3(0, 0, 1), 11);
+    for (IObject* object : {resting, moving})
+        partOf(object).ghostMask = 0x3;
+    sorted.dirty[descriptorOf(10)] = 0xC;
+    sorted.dirty[descriptorOf(11)] = 0x6;
+    server->parts().scoping.updateStateMasks();
+    const auto& collected = server->parts().scoping.stateMasks();
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected.front().first->mNetworkId, 11);
+    EXPECT_EQ(collected.front().second.mMasks[0], 0x2u);
 }
 
 TEST_F(ScopingTest, StateMasksReadTheDescriptorsAnewOnceTheManagersVersionMoves) {

@@ -118,8 +118,13 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     Node* relaunched = demoOpenedByRelaunch(system, kDemoCreateGameInterface, pages.path, pages.createGamePage);
     if (!relaunched)
         return nullptr;
-    for (const auto& [made, page] : pages.listPages) {
-        Node* opens = demoOpenedByRelaunch(system, made->relaunch, pages.path, page);
+    // The browsers a joined game is left to (and a cancelled join relaunches into), then the list pages.
+    std::vector<std::pair<int, NameNode*>> opened{
+        {kDemoInternetJoinInterface, pages.internet.push}, {kDemoLanJoinInterface, pages.lan.push}};
+    for (const auto& [made, page] : pages.listPages)
+        opened.emplace_back(made->relaunch, page);
+    for (const auto& [number, page] : opened) {
+        Node* opens = demoOpenedByRelaunch(system, number, pages.path, page);
         if (!opens)
             return nullptr;
         opens->setNextNode(0, relaunched);

@@ -37,6 +37,8 @@ bool buildDemoFrontMenus(vyne::System& system);
 // A relaunch into a page ("+goToInterface N") leaves the root's "Navigate" at N: the main menu's node that then
 // moves the path node to that page, and the page's node that forgets the number once it shows; null when one
 // cannot be registered.
+// The numbers of the browsers a joined game goes back to: the internet's filter panel and the LAN page.
+inline constexpr int kDemoInternetJoinInterface = 6, kDemoLanJoinInterface = 7;
 vyne::Node* demoOpenedByRelaunch(vyne::System& system, int number, vyne::PathNode* path, vyne::NameNode* page);
 vyne::Node* demoForgetsRelaunch(vyne::System& system);
 // The loading screen's parts below its title; null when one cannot be registered.

@@ -67,6 +67,9 @@ const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROAD
     {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
 
 
+constexpr const char* kNoServerBuild =
+    "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with TARVOS_SERVER_BUILD_DIR";
+
 class GamePlayLan : public GameMenuScript {
 protected:
     // The server's build (its tarvos-ded and Data/); empty when there is none.
@@ -304,6 +307,15 @@ std::string lanJoin() {
 }
 
 
+// After the loading screen: PLAY clicked, to the spawn screen.
+std::string playPressed() {
+    return "1305 mouse-move 1000 1000  # the parking jump\n"
+           "1310 mouse-move 0 0\n"
+           "1315 mouse-move 333 216  # PLAY\n"
+           "1320 mouse-down\n"
+           "1325 mouse-up\n";
+}
+
 // After the loading screen: PLAY, then on the spawn screen a click on each base's mark (the own team's is chosen,
 // the other's is not its to pick, whichever team the server gave), on the medic's kit, done; the HUD once the wave has come, then F
 // held (fire, as this case's profile has it) and the HUD again.
@@ -339,8 +351,7 @@ std::string spawnAndFire() {
 TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
-        GTEST_SKIP() << "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with "
-                        "TARVOS_SERVER_BUILD_DIR";
+        GTEST_SKIP() << kNoServerBuild;
     const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
     // Fire on F in the shipped controls the first start copies into the profiles.
@@ -382,6 +393,33 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     };
     EXPECT_GT(rounds(hud), 150) << "a full magazine of the rifle";
     EXPECT_LT(rounds(shots["fired.tga"]), rounds(hud)) << "F fired: fewer rounds";
+}
+
+// Joined from the LAN page and played, the game is left with Escape and DISCONNECT (the in-game menu's third
+// button): the LAN page comes back in the same process and takes keys (Backspace goes back to the main menu). It used
+// to keep the in-game menu on screen for ever, with no key working.
+TEST_F(GamePlayLan, DisconnectFromAJoinedGameBringsBackTheLanPageThatTakesKeys) {
+    const std::filesystem::path build = serverBuild();
+    if (build.empty())
+        GTEST_SKIP() << kNoServerBuild;
+    const std::optional<int> port = lanAndGamePort();
+    ASSERT_TRUE(port.has_value());
+    ChildProcess server = hostOnTheLan(build, *port);
+    ASSERT_TRUE(server.started());
+    std::vector<std::uint32_t> senders;
+    ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
+    // The menu counts as up a while after Escape.
+    const std::string leave = pressed(1400, "Escape") + "1680 screenshot menu.tga\n" + pressed(1690, "Down") +
+                              pressed(1730, "Down") + pressed(1770, "Return") + "2000 screenshot left.tga\n" +
+                              pressed(2010, "Backspace") + "2100 screenshot back.tga\n";
+    std::map<std::string, Picture> shots = play(lanJoin() + playPressed() + leave, 2110,
+        {"joining.tga", "menu.tga", "left.tga", "back.tga"}, {}, {}, kLoopbackMatchmaking);
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    ASSERT_EQ(shots.size(), 4u);
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+    expectColour(shots["left.tga"], kBackdropX, 20, kLanPage, "the LAN page after DISCONNECT");
+    expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Backspace");
 }
 
 // Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game

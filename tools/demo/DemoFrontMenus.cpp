@@ -132,8 +132,11 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     }
     // Back on the main menu, no browser scans.
     HudBuilder hud(system);
+    Node* reason = demoReasonBox(system, relaunched);
+    if (!reason)
+        return nullptr;
     Node* shown = demoMultiplayerMenu(hud, kDemoMainMenuNumber);
-    shown->setNextNode(0, relaunched);
+    shown->setNextNode(0, reason);
     relaunched = shown;
     // While the game asks for a profile the main menu names the current one.
     Node* profile = demoMainMenuProfile(system);

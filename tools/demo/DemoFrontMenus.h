@@ -41,6 +41,15 @@ bool buildDemoFrontMenus(vyne::System& system);
 inline constexpr int kDemoInternetJoinInterface = 6, kDemoLanJoinInterface = 7;
 vyne::Node* demoOpenedByRelaunch(vyne::System& system, int number, vyne::PathNode* path, vyne::NameNode* page);
 vyne::Node* demoForgetsRelaunch(vyne::System& system);
+// The main menu's box of the reason the front end came back with (the root's error or large error dialog), above
+// the buttons: its place, the place of its heading, of the large error's title and of the reason's line, and its colour; the box's
+// nodes are followed by next (null when one cannot be registered).
+inline constexpr HudRect kDemoReasonBox{240, 25, 300, 65};
+inline constexpr HudRect kDemoReasonHeading{250, 30, 60, 25};
+inline constexpr HudRect kDemoReasonTitle{310, 30, 220, 25};
+inline constexpr HudRect kDemoReasonLine{250, 58, 280, 25};
+inline constexpr float kDemoReasonColour[3] = {0.5f, 0.1f, 0.1f};
+vyne::Node* demoReasonBox(vyne::System& system, vyne::Node* next);
 // The loading screen's parts below its title; null when one cannot be registered.
 vyne::Node* demoLoadScreen(vyne::System& system);
 

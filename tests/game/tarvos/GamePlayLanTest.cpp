@@ -39,6 +39,10 @@ const Color32 kLoadingScreen(38, 76, 25, 255);
 // The internet page's backdrop (0.12, 0.2, 0.3).
 const Color32 kInternetPage(30, 51, 76, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+// The main menu's box of the reason it came back with (0.5, 0.1, 0.1), right of the title, and its line of words.
+const Color32 kReasonBox(128, 25, 25, 255);
+constexpr unsigned int kReasonBoxX = 530, kReasonBoxY = 30;
+constexpr PictureArea kReasonLine{250, 58, 280, 25};
 // The server page's details of the chosen server: its address, name and ping.
 constexpr PictureArea kServerDetails{500, 60, 280, 70};
 
@@ -420,6 +424,39 @@ TEST_F(GamePlayLan, DisconnectFromAJoinedGameBringsBackTheLanPageThatTakesKeys) 
     expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
     expectColour(shots["left.tga"], kBackdropX, 20, kLanPage, "the LAN page after DISCONNECT");
     expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Backspace");
+    expectColour(shots["back.tga"], kReasonBoxX, kReasonBoxY, kMainMenu, "no reason for the player's own leaving");
+}
+
+// A server that goes away while the player is in its game brings the front end back in the same process with the
+// reason shown (the main menu, the disconnect's dialog over it).
+TEST_F(GamePlayLan, AServerThatGoesAwayBringsBackTheFrontEndWithTheReason) {
+    const std::optional<int> port = lanAndGamePort();
+    ASSERT_TRUE(port.has_value());
+    const std::filesystem::path build = serverBuild();
+    if (build.empty())
+        GTEST_SKIP() << kNoServerBuild;
+    ChildProcess server = hostOnTheLan(build, *port);
+    ASSERT_TRUE(server.started());
+    std::vector<std::uint32_t> senders;
+    ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
+    // The server ends once the player is in its game; the frames go on at the game's pace meanwhile.
+    std::thread ending([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        while (!std::filesystem::exists(work.path() / "playing.tga") && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        server.signal(SIGTERM);
+    });
+    // The connection ends in real time, at least 2600 frames before the last (the box stays once shown).
+    std::map<std::string, Picture> shots =
+        play(lanJoin() + playPressed() + "1400 screenshot playing.tga\n4000 screenshot gone.tga\n", 4010,
+            {"playing.tga", "gone.tga"}, {}, {}, kLoopbackMatchmaking);
+    ending.join();
+    server.wait(ChildProcess::Seconds(30));
+    ASSERT_EQ(shots.size(), 2u);
+    const Picture* gone = &shots["gone.tga"];
+    expectColour(*gone, kBackdropX, kBackdropY, kMainMenu, "the main menu");
+    expectColour(*gone, kReasonBoxX, kReasonBoxY, kReasonBox, "the reason's box");
+    EXPECT_GT(markedPixels(*gone, kReasonLine, kReasonBox), 20) << "the reason's words";
 }
 
 // Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game

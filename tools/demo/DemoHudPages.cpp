@@ -48,7 +48,7 @@ NameNode* hudCrossHairPage(HudBuilder& hud) {
 NameNode* hudMessagesPage(HudBuilder& hud) {
     return hud.page("Messages",
         hud.chain({hud.listBox({10, 10, 520, 110}, "Chat/ChatMessages"),
-            hud.shownWhen("Chat/ChatBoxSayAll", 1, hud.label({10, 125, 520, 16}, "Chat/ChatBox")),
+            hudChatLine(hud),
             hud.shownWhen("StatusMessage/ShowStatusMessage", 1,
                 hud.label({200, 200, 400, 20}, "StatusMessage/StatusMessage")),
             hud.shownWhen("Pause/ShowPauseMessage", 1, hud.label({200, 230, 400, 20}, "Pause/PauseStatusMessage")),

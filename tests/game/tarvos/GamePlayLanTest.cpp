@@ -79,13 +79,7 @@ constexpr const char* kNoServerBuild =
 class GamePlayLan : public GameMenuScript {
 protected:
     // The server's build (its tarvos-ded and Data/); empty when there is none.
-    static std::filesystem::path serverBuild() {
-        const char* named = std::getenv("TARVOS_SERVER_BUILD_DIR");
-        const std::filesystem::path build = named && *named ? named : TARVOS_SERVER_BUILD_DIR;
-        return std::filesystem::exists(build / "server/tarvos-ded") && std::filesystem::exists(build / "Data")
-                   ? build
-                   : std::filesystem::path();
-    }
+    static std::filesystem::path serverBuild() { return serverBuildOf(TARVOS_SERVER_BUILD_DIR); }
     // tarvos-ded on a copy of the server's root, hosting the demo on the LAN of 127.0.0.1 at the port, with no
     // matchmaking service named.
     ChildProcess hostOnTheLan(const std::filesystem::path& build, int port,

@@ -1,4 +1,6 @@
-// A joined game on an X server's screen, left as a player leaves it: the game joins the server's build's tarvos-ded
+// The game's menus on an X server's screen with keys typed in its window: Escape leaves a front-end page and the
+// focus comes back to the button that opened it (Enter opens the page again), not to the one under the hidden
+// pointer, which the window's focus put in its middle. A joined game, left as a player leaves it: the game joins the server's build's tarvos-ded
 // on 127.0.0.1 as the LAN page's JOIN does ("+joinServer" with the server's address, the LAN join that a JOIN's
 // relaunch and a cancelled load make), Enter goes in from the loading screen, Escape opens the menu over the game
 // and Down, Down, Enter press DISCONNECT: the LAN page comes back in the same process, and Backspace then goes on
@@ -26,8 +28,9 @@ constexpr Shown kInfoBox{400, 200, 25, 25, 76, "the information screen over the 
 constexpr Shown kSpawnScreen{48, 72, 255, 255, 255, "the spawn screen's first kit"};
 constexpr Shown kLanPage{740, 20, 38, 64, 38, "the LAN page"};
 constexpr Shown kMainMenu{740, 300, 26, 38, 89, "the main menu"};
+constexpr Shown kCustomGamePage{740, 300, 64, 26, 77, "the custom-game page"};
 
-class GameJoinDesktop : public DesktopFixture {
+class GameMenusDesktop : public DesktopFixture {
 protected:
     // The server's build (its tarvos-ded and Data/); empty when there is none.
     static std::filesystem::path serverBuild() { return serverBuildOf(TARVOS_SERVER_BUILD_DIR); }
@@ -62,7 +65,33 @@ protected:
     }
 };
 
-TEST_F(GameJoinDesktop, DisconnectFromAJoinedGameBringsBackTheLanPageWhereKeysWork) {
+TEST_F(GameMenusDesktop, EscapeLeavesAPageAndEnterOpensItAgainFromTheButtonThatOpenedIt) {
+    TARVOS_START_SCREEN(1024, 768);
+    std::ofstream(preferences()) << "number \"GameDisplayMode\" 2\n";
+    ChildProcess game = startProgram(TARVOS_GAME_PROGRAM, {});
+    ASSERT_TRUE(game.started());
+    const std::optional<XWindowPlace> window = mClient->waitForWindow("Tarvos", Seconds(120));
+    ASSERT_TRUE(window) << said();
+    mClient->focus(*window);
+    ASSERT_TRUE(waitFor(*window, kMainMenu, game)) << said();
+    // The pointer comes half a second after the main menu shows.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    for (int i = 0; i < 5; ++i) {
+        mClient->key("Down");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    mClient->key("Return");
+    ASSERT_TRUE(waitFor(*window, kCustomGamePage, game, 30)) << kCustomGamePage.what << ": " << said();
+    mClient->key("Escape");
+    EXPECT_TRUE(waitFor(*window, kMainMenu, game, 30)) << "Escape: " << said();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    mClient->key("Return");
+    EXPECT_TRUE(waitFor(*window, kCustomGamePage, game, 30)) << "Enter after leaving: " << said();
+    mClient->close(window->id);
+    EXPECT_EQ(game.wait(Seconds(60)), 0) << said();
+}
+
+TEST_F(GameMenusDesktop, DisconnectFromAJoinedGameBringsBackTheLanPageWhereKeysWork) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
         GTEST_SKIP() << "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with "

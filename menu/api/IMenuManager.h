@@ -48,6 +48,8 @@ public:
     virtual bool getWaitingForPassword() { return false; }
     virtual bool getShowFailedToJoin() { return false; }
     virtual void setMultiplayerCancelled() {}
+    // The menus back as a cancelled load leaves them (the main menu, its music, no game starting).
+    virtual bool cancelLoading() { return false; }
 
 protected:
     ~GwLoadMenu() = default;

@@ -23,6 +23,11 @@ public:
         multiplayer.push_back("cancel " + std::to_string(reason) + " " + message);
     }
     void joinServer(const std::string& address) override { multiplayer.push_back("join " + address); }
+    // The front end brought back as a cancelled load brings it: "back to the menus".
+    bool cancelLoading() override {
+        multiplayer.push_back("back to the menus");
+        return true;
+    }
     void setShowLoadingText(bool on) override { loadingText = on; }
     bool getShowLoadingText() override { return loadingText; }
     // The load text of a path is "Loading <path>"; the text set is kept.

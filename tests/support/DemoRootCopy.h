@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,16 @@ namespace tarvos::test {
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The server's build whose tarvos-ded and Data/ a test runs: TARVOS_SERVER_BUILD_DIR of the environment, else the
+// one the build names; empty when it lacks either.
+inline std::filesystem::path serverBuildOf(const std::filesystem::path& named) {
+    const char* set = std::getenv("TARVOS_SERVER_BUILD_DIR");
+    const std::filesystem::path build = set && *set ? std::filesystem::path(set) : named;
+    return std::filesystem::exists(build / "server/tarvos-ded") && std::filesystem::exists(build / "Data")
+               ? build
+               : std::filesystem::path();
 }
 
 inline std::vector<std::string> linesOf(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
 #include "menu/ValueData.h"
+#include "tools/demo/DemoFrontMenus.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoMenu.h"
 #include "tools/demo/DemoMenuNodes.h"
@@ -78,7 +79,7 @@ bool buildDemoFilterPanel(System& system, NameNode* page, PathNode* path, Functi
     using namespace filterPanel;
     HudBuilder hud(system);
     Function* apply = hud.function("Filter/ApplyFilter");
-    std::vector<Node*> chain;
+    std::vector<Node*> chain{demoForgetsRelaunch(system)};
     auto* fill = new EffectNode(new ColorEffect(0.1f, 0.15f, 0.35f, 1.0f));
     fill->setNextNode(0, new PictureNode());
     chain.push_back(hud.screen(fill));

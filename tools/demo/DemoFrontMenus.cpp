@@ -8,6 +8,7 @@
 #include "menu/EffectNode.h"
 #include "menu/Function.h"
 #include "menu/NameNode.h"
+#include "menu/OperatorData.h"
 #include "menu/PathAction.h"
 #include "menu/PathNode.h"
 #include "menu/PictureNode.h"
@@ -119,8 +120,19 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     Node* relaunched = demoOpenedByRelaunch(system, kDemoCreateGameInterface, pages.path, pages.createGamePage);
     if (!relaunched)
         return nullptr;
-    for (const auto& [made, page] : pages.listPages) {
-        Node* opens = demoOpenedByRelaunch(system, made->relaunch, pages.path, page);
+    // The browsers a joined game is left to (and a cancelled join relaunches into), while no game starts (a join
+    // from the command line names its browser too, and goes on to the loading screen); then the list pages.
+    struct Opened {
+        int number;
+        NameNode* page;
+        bool whileNoGameStarts;
+    };
+    std::vector<Opened> opened{
+        {kDemoInternetJoinInterface, pages.internet.push, true}, {kDemoLanJoinInterface, pages.lan.push, true}};
+    for (const auto& [made, page] : pages.listPages)
+        opened.push_back({made->relaunch, page, false});
+    for (const auto& [number, page, whileNoGameStarts] : opened) {
+        Node* opens = demoOpenedByRelaunch(system, number, pages.path, page, whileNoGameStarts);
         if (!opens)
             return nullptr;
         opens->setNextNode(0, relaunched);
@@ -128,8 +140,11 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
     }
     // Back on the main menu, no browser scans.
     HudBuilder hud(system);
+    Node* reason = demoReasonBox(system, relaunched);
+    if (!reason)
+        return nullptr;
     Node* shown = demoMultiplayerMenu(hud, kDemoMainMenuNumber);
-    shown->setNextNode(0, relaunched);
+    shown->setNextNode(0, reason);
     relaunched = shown;
     // While the game asks for a profile the main menu names the current one.
     Node* profile = demoMainMenuProfile(system);
@@ -154,12 +169,18 @@ NameNode* mainMenu(System& system, Function* ok, Function* exit, Data* version, 
 // A relaunch into a page ("+goToInterface 8") leaves "Navigate" at its number: while it is, the main menu moves
 // the path node to the page, which forgets the number once it shows (the root may show the main menu again
 // after the number came), so that the page's back button comes home.
-Node* demoOpenedByRelaunch(System& system, int number, PathNode* path, NameNode* page) {
+Node* demoOpenedByRelaunch(System& system, int number, PathNode* path, NameNode* page, bool whileNoGameStarts) {
     HudBuilder hud(system);
     auto* move = new SetPathAction(path, page);
     move->inTime = move->outTime = kDemoPageTime;
     auto* shown = new CullVariableActionNode();
     shown->variable = hud.equals("Navigate", float(number));
+    if (whileNoGameStarts) {
+        auto* both = new AndData();
+        both->mData1 = shown->variable;
+        both->mData2 = hud.equals("StartingGame", -1.0f);
+        shown->variable = both;
+    }
     shown->action = move;
     return hud.ok() ? shown : nullptr;
 }

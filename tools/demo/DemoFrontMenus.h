@@ -35,10 +35,22 @@ inline constexpr HudRect kDemoInfoPlay{290, 260, 300, 50};
 // The named parts in the System; false (with what the System printed) when one cannot be registered.
 bool buildDemoFrontMenus(vyne::System& system);
 // A relaunch into a page ("+goToInterface N") leaves the root's "Navigate" at N: the main menu's node that then
-// moves the path node to that page, and the page's node that forgets the number once it shows; null when one
-// cannot be registered.
-vyne::Node* demoOpenedByRelaunch(vyne::System& system, int number, vyne::PathNode* path, vyne::NameNode* page);
+// moves the path node to that page (only while no game starts, when asked), and the page's node that forgets the
+// number once it shows; null when one cannot be registered.
+// The numbers of the browsers a joined game goes back to: the internet's filter panel and the LAN page.
+inline constexpr int kDemoInternetJoinInterface = 6, kDemoLanJoinInterface = 7;
+vyne::Node* demoOpenedByRelaunch(vyne::System& system, int number, vyne::PathNode* path, vyne::NameNode* page,
+    bool whileNoGameStarts = false);
 vyne::Node* demoForgetsRelaunch(vyne::System& system);
+// The main menu's box of the reason the front end came back with (the root's error or large error dialog), above
+// the buttons: its place, the place of its heading, of the large error's title and of the reason's line, and its colour; the box's
+// nodes are followed by next (null when one cannot be registered).
+inline constexpr HudRect kDemoReasonBox{240, 25, 300, 65};
+inline constexpr HudRect kDemoReasonHeading{250, 30, 60, 25};
+inline constexpr HudRect kDemoReasonTitle{310, 30, 220, 25};
+inline constexpr HudRect kDemoReasonLine{250, 58, 280, 25};
+inline constexpr float kDemoReasonColour[3] = {0.5f, 0.1f, 0.1f};
+vyne::Node* demoReasonBox(vyne::System& system, vyne::Node* next);
 // The loading screen's parts below its title; null when one cannot be registered.
 vyne::Node* demoLoadScreen(vyne::System& system);
 

@@ -8,6 +8,7 @@
 #include "game/menu/widgets/GwOccupiedVehicleData.h"
 #include "game/menu/widgets/GwOccupiedVehicleNode.h"
 #include "game/menu/widgets/GwStyles.h"
+#include "game/menu/widgets/GwEditData.h"
 #include "game/menu/widgets/GwTextNode.h"
 #include "menu/ChainNodes.h"
 #include "menu/ColorEffect.h"
@@ -53,6 +54,7 @@ Data* HudBuilder::number(const char* path) { return named(path, new FloatData())
 Data* HudBuilder::text(const char* path) { return named(path, new WstringData()); }
 Data* HudBuilder::narrowText(const char* path) { return named(path, new StringData()); }
 GwListBoxData* HudBuilder::list(const char* path) { return named(path, new GwListBoxData()); }
+GwEditData* HudBuilder::editData(const char* path) { return named(path, new GwEditData()); }
 Function* HudBuilder::function(const char* path) { return named(path, new Function()); }
 
 GwColorData* HudBuilder::colour(const char* name, const HudColour& c) {

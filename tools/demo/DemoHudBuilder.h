@@ -12,6 +12,7 @@ namespace quor::vyne {
 class Data;
 class Function;
 class GwColorData;
+class GwEditData;
 class GwListBoxData;
 class NameNode;
 class Node;
@@ -44,6 +45,7 @@ public:
     // The game's narrow text of the path (a picture name, a typed password).
     vyne::Data* narrowText(const char* path);
     vyne::GwListBoxData* list(const char* path);
+    vyne::GwEditData* editData(const char* path);
     vyne::Function* function(const char* path);
     // The pages' own colour or value of the name, in "HudContent/Colours" or "HudContent/Values".
     vyne::GwColorData* colour(const char* name, const HudColour& colour);
@@ -105,6 +107,9 @@ private:
 
 // The pages, each registered in "HudPages/"; null when one could not be.
 vyne::NameNode* hudMessagesPage(HudBuilder& hud);
+// The chat line of the messages page: the game's two chat boxes (to all, to the team), each shown while it is open
+// with what has been typed, under the chat messages.
+vyne::Node* hudChatLine(HudBuilder& hud);
 vyne::NameNode* hudSoldierPage(HudBuilder& hud);
 vyne::NameNode* hudCrossHairPage(HudBuilder& hud);
 vyne::NameNode* hudToolTipPage(HudBuilder& hud);

@@ -50,7 +50,7 @@ NameNode* hudMessagesPage(HudBuilder& hud) {
         // The message list's 15 rows of 14 (kill lines, then game news, then chat) below the frame-rate lines and
         // the top bar, the line typed below them.
         hud.chain({hud.listBox({10, 40, 520, 210}, "Chat/ChatMessages"),
-            hud.shownWhen("Chat/ChatBoxSayAll", 1, hud.label({10, 255, 520, 16}, "Chat/ChatBox")),
+            hudChatLine(hud),
             hud.shownWhen("StatusMessage/ShowStatusMessage", 1,
                 hud.label({200, 200, 400, 20}, "StatusMessage/StatusMessage")),
             hud.shownWhen("Pause/ShowPauseMessage", 1, hud.label({200, 230, 400, 20}, "Pause/PauseStatusMessage")),

@@ -7,6 +7,7 @@
 #include "menu/FunctionAction.h"
 #include "menu/NameNode.h"
 #include "menu/PictureNode.h"
+#include "tools/demo/DemoFrontMenus.h"
 #include "tools/demo/DemoHudBuilder.h"
 #include "tools/demo/DemoInternetPage.h"
 #include "tools/demo/DemoMenuNodes.h"
@@ -41,7 +42,8 @@ bool buildDemoLanPage(System& system, NameNode* page, PathNode* path, Function* 
     auto* fill = new EffectNode(new ColorEffect(0.15f, 0.25f, 0.15f, 1.0f));
     fill->setNextNode(0, new PictureNode());
     const float w = L::kPanelWidth;
-    std::vector<Node*> chain = {demoMultiplayerMenu(hud, kDemoLanMenuNumber), scanning(hud), hud.screen(fill), hud.words({L::kListX, 2, 300, 18}, "LAN SERVERS"),
+    std::vector<Node*> chain = {demoForgetsRelaunch(system), demoMultiplayerMenu(hud, kDemoLanMenuNumber), scanning(hud),
+        hud.screen(fill), hud.words({L::kListX, 2, 300, 18}, "LAN SERVERS"),
         hud.pickList({L::kListX, L::kListY, L::kListWidth, L::kListHeight}, "Join/Lan/LanServerList",
             "Join/Lan/SelectLanServer", L::kRowHeight),
         hud.listBox({L::kPanelX, L::kPlayersY, w, L::kPanelListHeight}, "ServerInfo/LanPlayerInfoList"),

@@ -81,7 +81,7 @@ public:
     bool joinPassword();
     bool cancelPassword();
     bool continueLoading();
-    bool cancelLoading();
+    bool cancelLoading() override;
     bool failedToJoin();
     bool updateVersion();
     void cancelLoadingEffect() { mTransitionEffect = kCancelEffect; }

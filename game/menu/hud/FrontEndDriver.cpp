@@ -30,6 +30,8 @@ constexpr float kShowCountdown = 2.0f;
 // The menu mode of a level that loads.
 constexpr int kLoadingMode = 3;
 constexpr unsigned char kTypedBackspace = 8, kTypedTab = 9;
+// The browsers a joined game was started from.
+constexpr int kInternetJoinPage = 6, kLanJoinPage = 7;
 
 bool opening(const menu::HudReach& reach, int page) {
     if (!reach.pages)
@@ -181,12 +183,19 @@ bool FrontEndDriver::disconnect() {
     setDefaultVolume(0.0f);
     mFrame.ShowDisconnect = 0;
     StartingGame = startNumber(GameStart::None);
-    if (tal2::menu::GwLoadMenu* load = loadMenu(mReach))
+    tal2::menu::GwLoadMenu* load = loadMenu(mReach);
+    if (load)
         load->setMultiplayerCancelled();
     if (auto* networked = game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr)
         networked->disconnect(1);
     if (IGameClient* client = getGameClient())
         client->clearReconnect();
+    // The player's own leaving shows no reason; the front end comes back as a cancelled load brings it, on the
+    // browser the game was joined from.
+    if (started == GameStart::Join && load) {
+        load->cancelLoading();
+        goToInterface(mRoot.getInternetJoin() ? kInternetJoinPage : kLanJoinPage);
+    }
     return true;
 }
 

@@ -65,6 +65,24 @@ TEST_F(GameFrontPages, TapsWithinOneFrameEachMoveTheMainMenuFocus) {
     expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the custom-game page");
 }
 
+// Escape leaves a page as Backspace does, and the focus comes back to the button that opened it: Enter opens the
+// page again. (Escape used to do nothing on a page, and Enter after Back pressed the button under the hidden pointer.)
+TEST_F(GameFrontPages, EscapeAndBackspaceLeaveAPageAndTheFocusComesBackToTheButtonThatOpenedIt) {
+    for (const char* key : {"Backspace", "Escape"}) {
+        SCOPED_TRACE(key);
+        std::string script;
+        for (int i = 0; i < 5; ++i)
+            script += pressed(70 + 20 * i, "Down");
+        script += pressed(170, "Return") + "230 screenshot page.tga\n" + pressed(240, key) +
+                  "300 screenshot back.tga\n" + pressed(310, "Return") + "370 screenshot again.tga\n";
+        std::map<std::string, Picture> shots = play(script, 380, {"page.tga", "back.tga", "again.tga"});
+        ASSERT_EQ(shots.size(), 3u);
+        expectColour(shots["page.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the page");
+        expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after leaving the page");
+        expectColour(shots["again.tga"], kBackdropX, kBackdropY, kCustomGamePage, "the page opened again by Enter");
+    }
+}
+
 // The pages' restarts come up on their pages (the skirmish page's after a finished skirmish, the campaign's after a
 // mission, the custom-game page's into a mod); a start that is no relaunch forgets the request and shows the main
 // menu.

@@ -39,6 +39,12 @@ const Color32 kLoadingScreen(38, 76, 25, 255);
 // The internet page's backdrop (0.12, 0.2, 0.3).
 const Color32 kInternetPage(30, 51, 76, 255);
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;
+// The main menu's box of the reason it came back with (0.5, 0.1, 0.1), right of the title, and its line of words.
+const Color32 kReasonBox(128, 25, 25, 255);
+constexpr unsigned int kReasonBoxX = 530, kReasonBoxY = 30;
+constexpr PictureArea kReasonLine{250, 58, 280, 25};
+// The HUD's chat line while it is open.
+constexpr PictureArea kChatLine{10, 125, 520, 16};
 // The server page's details of the chosen server: its address, name and ping.
 constexpr PictureArea kServerDetails{595, 60, 195, 70};
 
@@ -68,16 +74,13 @@ const std::map<std::string, std::string> kLoopbackMatchmaking{{"TARVOS_LAN_BROAD
     {"TARVOS_MATCHNET_AVAILABILITY", ""}, {"TARVOS_MATCHNET_MASTER", ""}, {"TARVOS_MATCHNET_HEARTBEAT", ""}};
 
 
+constexpr const char* kNoServerBuild =
+    "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with TARVOS_SERVER_BUILD_DIR";
+
 class GamePlayLan : public GameMenuScript {
 protected:
     // The server's build (its tarvos-ded and Data/); empty when there is none.
-    static std::filesystem::path serverBuild() {
-        const char* named = std::getenv("TARVOS_SERVER_BUILD_DIR");
-        const std::filesystem::path build = named && *named ? named : TARVOS_SERVER_BUILD_DIR;
-        return std::filesystem::exists(build / "server/tarvos-ded") && std::filesystem::exists(build / "Data")
-                   ? build
-                   : std::filesystem::path();
-    }
+    static std::filesystem::path serverBuild() { return serverBuildOf(TARVOS_SERVER_BUILD_DIR); }
     // tarvos-ded on a copy of the server's root, hosting the demo on the LAN of 127.0.0.1 at the port, with no
     // matchmaking service named.
     ChildProcess hostOnTheLan(const std::filesystem::path& build, int port,
@@ -117,6 +120,20 @@ protected:
         return !qrLanAnswerHolding("\\status\\", "\\hostport\\" + std::to_string(port) + "\\", std::chrono::seconds(60),
             {}, &senders)
                     .empty();
+    }
+
+    // tarvos-ded hosting the demo on the LAN and answering there; none (the case skipped, or failed) without a
+    // server build, a port or an answer.
+    void hostAnswering(std::optional<ChildProcess>& server) {
+        const std::optional<int> port = lanAndGamePort();
+        ASSERT_TRUE(port.has_value());
+        const std::filesystem::path build = serverBuild();
+        if (build.empty())
+            GTEST_SKIP() << kNoServerBuild;
+        server.emplace(hostOnTheLan(build, *port));
+        ASSERT_TRUE(server->started());
+        std::vector<std::uint32_t> senders;
+        ASSERT_TRUE(answersOnTheLan(*port, senders)) << readFile(work.path() / "server.out");
     }
 
     std::optional<PortLock> mLanPorts;
@@ -304,16 +321,19 @@ std::string lanJoin() {
 }
 
 
-// After the loading screen: PLAY, then on the spawn screen a click on each base's mark (the own team's is chosen,
-// the other's is not its to pick, whichever team the server gave), on the medic's kit, done; the HUD once the wave has come, then F
-// held (fire, as this case's profile has it) and the HUD again.
-std::string spawnAndFire() {
+// After the loading screen: PLAY clicked, to the spawn screen.
+std::string playPressed() {
     return "1305 mouse-move 1000 1000  # the parking jump\n"
            "1310 mouse-move 0 0\n"
            "1315 mouse-move 333 216  # PLAY\n"
            "1320 mouse-down\n"
-           "1325 mouse-up\n"
-           "1400 mouse-move 1000 1000\n"
+           "1325 mouse-up\n";
+}
+
+// On the spawn screen a click on each base's mark (the own team's is chosen, the other's is not its to pick,
+// whichever team the server gave), on the medic's kit, done; the HUD shows once the wave has come (by 2300).
+std::string pickSpawn() {
+    return "1400 mouse-move 1000 1000\n"
            "1410 mouse-move 0 0\n"
            "1420 mouse-move 485 135  # the first team's base\n"
            "1430 mouse-down\n"
@@ -326,7 +346,13 @@ std::string spawnAndFire() {
            "1458 mouse-up\n"
            "1462 mouse-move 155 379  # done\n"
            "1470 mouse-down\n"
-           "1475 mouse-up\n"
+           "1475 mouse-up\n";
+}
+
+// After the loading screen: PLAY, the spawn, the HUD, then F held (fire, as this case's profile has it) and the
+// HUD again.
+std::string spawnAndFire() {
+    return playPressed() + pickSpawn() +
            "2300 screenshot hud.tga\n"
            "2310 key-down F\n"
            "2500 key-up F\n"
@@ -339,8 +365,7 @@ std::string spawnAndFire() {
 TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     const std::filesystem::path build = serverBuild();
     if (build.empty())
-        GTEST_SKIP() << "no server build with tarvos-ded and Data/: scripts/test builds one, or name one with "
-                        "TARVOS_SERVER_BUILD_DIR";
+        GTEST_SKIP() << kNoServerBuild;
     const std::optional<int> port = lanAndGamePort();
     ASSERT_TRUE(port.has_value());
     // Fire on F in the shipped controls the first start copies into the profiles.
@@ -382,6 +407,79 @@ TEST_F(GamePlayLan, TheLanPageListsTheDedicatedServerOnLoopbackAndJoinsIt) {
     };
     EXPECT_GT(rounds(hud), 150) << "a full magazine of the rifle";
     EXPECT_LT(rounds(shots["fired.tga"]), rounds(hud)) << "F fired: fewer rounds";
+}
+
+// Joined from the LAN page and played, the game is left with Escape and DISCONNECT (the in-game menu's third
+// button): the LAN page comes back in the same process and takes keys (Backspace goes back to the main menu). It used
+// to keep the in-game menu on screen for ever, with no key working.
+TEST_F(GamePlayLan, DisconnectFromAJoinedGameBringsBackTheLanPageThatTakesKeys) {
+    std::optional<ChildProcess> server;
+    hostAnswering(server);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // The menu counts as up a while after Escape.
+    const std::string leave = pressed(1400, "Escape") + "1680 screenshot menu.tga\n" + pressed(1690, "Down") +
+                              pressed(1730, "Down") + pressed(1770, "Return") + "2000 screenshot left.tga\n" +
+                              pressed(2010, "Backspace") + "2100 screenshot back.tga\n";
+    std::map<std::string, Picture> shots = play(lanJoin() + playPressed() + leave, 2110,
+        {"joining.tga", "menu.tga", "left.tga", "back.tga"}, {}, {}, kLoopbackMatchmaking);
+    server->signal(SIGTERM);
+    EXPECT_EQ(server->wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    ASSERT_EQ(shots.size(), 4u);
+    expectColour(shots["joining.tga"], kBackdropX, 150, kLoadingScreen, "the loading screen");
+    expectColour(shots["left.tga"], kBackdropX, 20, kLanPage, "the LAN page after DISCONNECT");
+    expectColour(shots["back.tga"], kBackdropX, kBackdropY, kMainMenu, "the main menu after Backspace");
+    expectColour(shots["back.tga"], kReasonBoxX, kReasonBoxY, kMainMenu, "no reason for the player's own leaving");
+}
+
+// A server that goes away while the player is in its game brings the front end back in the same process with the
+// reason shown (the main menu, the disconnect's dialog over it).
+TEST_F(GamePlayLan, AServerThatGoesAwayBringsBackTheFrontEndWithTheReason) {
+    std::optional<ChildProcess> server;
+    hostAnswering(server);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // The server ends once the player is in its game; the frames go on at the game's pace meanwhile.
+    std::thread ending([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        while (!std::filesystem::exists(work.path() / "playing.tga") && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        server->signal(SIGTERM);
+    });
+    // The connection ends in real time, at least 2600 frames before the last (the box stays once shown).
+    std::map<std::string, Picture> shots =
+        play(lanJoin() + playPressed() + "1400 screenshot playing.tga\n4000 screenshot gone.tga\n", 4010,
+            {"playing.tga", "gone.tga"}, {}, {}, kLoopbackMatchmaking);
+    ending.join();
+    server->wait(ChildProcess::Seconds(30));
+    ASSERT_EQ(shots.size(), 2u);
+    const Picture* gone = &shots["gone.tga"];
+    expectColour(*gone, kBackdropX, kBackdropY, kMainMenu, "the main menu");
+    expectColour(*gone, kReasonBoxX, kReasonBoxY, kReasonBox, "the reason's box");
+    EXPECT_GT(markedPixels(*gone, kReasonLine, kReasonBox), 20) << "the reason's words";
+}
+
+// In a joined game J opens the chat line to all players, which shows what is typed; Return sends it to the
+// server, which passes it on to the players, and closes the line. (The line took keys but was never drawn, and an
+// empty line went out: the typed characters had no box to go into.)
+TEST_F(GamePlayLan, TheChatLineShowsWhatIsTypedAndReturnSendsItToTheGame) {
+    std::optional<ChildProcess> server;
+    hostAnswering(server);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const std::string chat = "2300 screenshot before.tga\n" + pressed(2310, "J") + pressed(2340, "H") +
+                             pressed(2360, "I") + "2400 screenshot typing.tga\n" + pressed(2410, "Return") +
+                             "2500 screenshot sent.tga\n";
+    std::map<std::string, Picture> shots = play(lanJoin() + playPressed() + pickSpawn() + chat, 2510,
+        {"before.tga", "typing.tga", "sent.tga"}, {}, {}, kLoopbackMatchmaking);
+    server->signal(SIGTERM);
+    EXPECT_EQ(server->wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_GT(changedPixels(shots["before.tga"], shots["typing.tga"], kChatLine), 20) << "the typed line";
+    EXPECT_LT(changedPixels(shots["before.tga"], shots["sent.tga"], kChatLine), 20) << "the line closed";
+    // The server shows the line to every player and writes it to its output.
+    EXPECT_NE(readFile(work.path() / "server.out").find("[Global] Player_0: hi"), std::string::npos)
+        << readFile(work.path() / "server.out");
 }
 
 // Game A hosts the demo on the LAN from its create-game page (HOST GAME, Add, then the LAN button two down); game

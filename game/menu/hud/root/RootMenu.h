@@ -407,6 +407,7 @@ private:
     bool mOwnsMapNode = false;
     bool mMapInTree = false;
     bool mSkipUpdate = false;
+    bool mEscapeHeld = false;
     bool mPendingSingleplayerStart = false;
     bool mInitDone = false;
     bool mInternetJoin = false;

@@ -138,6 +138,11 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
 
 bool RootMenu::menuInput(float frameTime, float ticksDue, bool menuActive, tal2::io::GameInput& input) {
     IMenuPages& pages = mParts.menus->getPageAnswers();
+    // Escape goes back on the front end's pages as Backspace does, once a press: not again while the press that
+    // ended a key capture is still held.
+    const bool escape = input.testInput(tal2::io::GIEscape);
+    const bool escapePressed = escape && !mEscapeHeld;
+    mEscapeHeld = escape;
     if (menuActive) {
         const bool waiting = pages.isControlsWaitingForKey();
         if (waiting && pages.handleControlsInput())
@@ -148,7 +153,12 @@ bool RootMenu::menuInput(float frameTime, float ticksDue, bool menuActive, tal2:
         if (!waiting && pages.isControlsWaitingForKey())
             pages.handleControlsInput();
     }
-    setGameInput(frameTime, input);
+    tal2::io::GameInput menus = input;
+    if (escapePressed && mInterface == MenuInterface::MainMenu) {
+        menus.setInputIsMapped(tal2::io::GICancel, true);
+        menus.setInput(tal2::io::GICancel, 1.0f);
+    }
+    setGameInput(frameTime, menus);
     if (input.testInput(tal2::io::GIDown))
         pages.arrowDownLevelsList();
     if (input.testInput(tal2::io::GIUp))

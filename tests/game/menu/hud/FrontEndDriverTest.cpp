@@ -176,18 +176,25 @@ TEST_F(FrontEndDriverTest, LeavingAStartedGameRelaunchesIntoItsPage) {
     }
 }
 
-TEST_F(FrontEndDriverTest, LeavingAJoinedGameStaysInTheProcess) {
+// Left in this process, the joined game brings the front end back on the browser it was joined from (the LAN page
+// here); it used to leave the in-game menu up with nothing to go back to.
+TEST_F(FrontEndDriverTest, LeavingAJoinedGameStaysInTheProcessAndGoesBackToItsBrowser) {
     driver.StartingGame = 2;
     hudFrame.ShowDisconnect = 1;
     EXPECT_TRUE(driver.disconnect());
-    EXPECT_EQ(log, (CallLog{"sound.setVolume Default 0", "game.disconnect 1", "client.clearReconnect"}));
+    EXPECT_EQ(log, (CallLog{"sound.setVolume Default 0", "game.disconnect 1", "client.clearReconnect",
+                       "pages.startLanJoin"}));
     EXPECT_EQ(hudFrame.ShowDisconnect, 0);
     EXPECT_EQ(driver.StartingGame, -1);
     EXPECT_TRUE(menus.multiplayerCancelled);
+    EXPECT_EQ(menus.multiplayer, std::vector<std::string>{"back to the menus"});
+    EXPECT_EQ(driver.Navigate, 7) << "the LAN page";
     log.clear();
+    menus.multiplayer.clear();
     ScopedSlot<gw::IGame*> noGame{gw::game, nullptr};
     EXPECT_TRUE(driver.disconnect());
     EXPECT_EQ(log, CallLog{"sound.setVolume Default 0"});
+    EXPECT_EQ(menus.multiplayer, std::vector<std::string>{}) << "no game was joined";
 }
 
 TEST_F(FrontEndDriverTest, APlayerWhoLeftLeavesTheIgnoreAndBuddyLists) {

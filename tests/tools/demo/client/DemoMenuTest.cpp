@@ -84,13 +84,14 @@ TEST(DemoMenu, TheRootMenusFilesLoadWithoutAMessageAndSaveBackToTheSameBytes) {
     ASSERT_TRUE(system.load("LoadMenu", nullptr));
     EXPECT_EQ(system.printed(),
         "Vyne: Loading: Tarvos\r\nVyne: Loading: Path\r\nVyne: Loading: TarvosMenu\r\n"
-        "Vyne: Loading: CreateGameMenu\r\nVyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\n"
+        "Vyne: Loading: CreateGameMenu\r\nVyne: Loading: FilterMenu\r\nVyne: Loading: ServerMenu\r\n"
+        "Vyne: Loading: LanMenu\r\nVyne: Loading: SkirmishMenu\r\nVyne: Loading: CampaignMenu\r\n"
         "Vyne: Loading: CustomGameMenu\r\n"
         "Vyne: Loading: OptionsMenu\r\nVyne: Loading: OptionsVideoMenu\r\nVyne: Loading: OptionsSoundMenu\r\n"
         "Vyne: Loading: OptionsGeneralMenu\r\nVyne: Loading: OptionsControlsMenu\r\nVyne: Loading: OptionsAirMenu\r\n"
         "Vyne: Loading: OptionsLandSeaMenu\r\nVyne: Loading: OptionsInfantryMenu\r\n"
         "Vyne: Loading: OptionsCommonMenu\r\nVyne: Loading: OptionsProfileMenu\r\n"
-        "Vyne: Loading: LanMenu\r\nVyne: Loading: FilterMenu\r\nVyne: Loading: ServerMenu\r\nVyne: Loading: LoadMenu\r\n");
+        "Vyne: Loading: LoadMenu\r\n");
     auto* path = classCast<PathNode>(system.findNamedObject("Path"));
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->destination(), system.findNamedObject("TarvosMenu")) << "the path shows the main menu first";

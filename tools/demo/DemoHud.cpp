@@ -116,6 +116,8 @@ bool DemoParts::addHud() {
                 char(picture.colour[3])};
         added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, content::writeTga(image)) && added;
     }
+    for (const DemoMapPictureFile& picture : demoKitPictureFiles())
+        added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, picture.bytes) && added;
     for (const DemoMapPictureFile& picture : demoMapPictureFiles())
         added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, picture.bytes) && added;
     for (const DemoHudScript& script : demoHudSoundScripts())

@@ -38,7 +38,7 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     EXPECT_NEAR(geom::terrainBase->getHeight(200, 800), 17.3f, 0.1f);  // the lake's middle
     EXPECT_FLOAT_EQ(geom::terrainBase->getWaterLevel(512, 512), 20.0f);
 
-    // Two spawn groups of four points, each its team's; three control points, one spawner.
+    // Two spawn groups of four points, each its team's; three control points.
     auto& spawns = *quor::gw::getGWSpawnPointManager();
     for (int group : {1, 2}) {
         quor::gw::GWSpawnGroup* spawnGroup = spawns.getSpawnGroup(group);
@@ -48,13 +48,15 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
         EXPECT_NE(spawnGroup->getSpawnPoint(false), nullptr) << group << " has no usable point";
     }
     EXPECT_EQ(spawns.getSpawnGroup(3), nullptr);
-    // The first base's control point finds its spawner by the id the level gives it.
-    ASSERT_NE(spawns.getObjectSpawner(1), nullptr);
-    EXPECT_EQ(spawns.getObjectSpawner(1)->size(), 3u) << "the jeep's, the boat's and the aircraft's";
+    // Each base's control point finds its spawners by the id the level gives it: one of every kind of vehicle.
+    for (int base : {1, 2}) {
+        ASSERT_NE(spawns.getObjectSpawner(base), nullptr) << base;
+        EXPECT_EQ(spawns.getObjectSpawner(base)->size(), 4u) << "base " << base << ": the jeep's, the tank's, the boat's and the aircraft's";
+    }
     const std::map<std::string, int> objects = objectsByTemplate();
     const std::map<std::string, int> expected = {{"demo_terrain", 1}, {"demo_cp_team1_base", 1},
         {"demo_cp_team2_base", 1}, {"demo_cp_centre", 1}, {"demo_spawn_team1", 4}, {"demo_spawn_team2", 4},
-        {"demo_bunker", 2}, {"demo_crate", 4}, {"demo_wall", 2}, {"demo_jeep_spawner", 1}, {"demo_boat_spawner", 1}};
+        {"demo_bunker", 2}, {"demo_crate", 4}, {"demo_wall", 2}, {"demo_jeep_spawner", 2}, {"demo_boat_spawner", 2}, {"demo_tank_spawner", 2}, {"demo_plane_spawner", 2}};
     for (const auto& [name, count] : expected)
         EXPECT_EQ(objects.count(name) ? objects.at(name) : 0, count) << name;
 

@@ -136,6 +136,27 @@ TEST_F(GameSkirmishHost, TheSpawnScreenShowsItsKitsAndTheHudOpensItsPanelsOnlyBy
     EXPECT_FALSE(near(shots["radio-closed.tga"].at(kRadioPanelX, kRadioPanelY), panel, 4)) << "the radio stays open";
 }
 
+// The skirmish page's side: a click on its button (showing ALLIES, the default) makes it AXIS, START by a click
+// (the focus stays on the side's button) puts the player on the Axis side, whose spawn screen shows the kits on
+// the Axis ground, and the profile keeps the side.
+const Color32 kAxisKitGround(88, 100, 80, 255);
+constexpr unsigned int kKitGroundX = 21, kKitGroundY = kMedicY + 5;
+
+TEST_F(GameSkirmishHost, TheSkirmishPagesSideButtonPutsThePlayerOnTheOtherSide) {
+    const std::string path = pressed(70, "Return") + "130 mouse-move 1000 1000\n140 mouse-move 0 0\n" +
+                             "150 mouse-move 100 230\n160 mouse-down\n165 mouse-up\n180 screenshot side.tga\n" +
+                             "190 mouse-move 386 314\n200 mouse-down\n205 mouse-up\n" + pressed(700, "Return") +
+                             "1000 screenshot spawn.tga\n";
+    std::map<std::string, Picture> shots = play(path, 1010, {"side.tga", "spawn.tga"});
+    ASSERT_EQ(shots.size(), 2u);
+    expectColour(shots["spawn.tga"], kKitGroundX, kKitGroundY, kAxisKitGround, "the medic's kit on the Axis ground");
+    std::string saved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work.path() / "documents"))
+        if (entry.path().filename() == "SinglePlayerSettings.con")
+            saved += readFile(entry.path());
+    EXPECT_NE(saved.find("Game.setSkirmishTeam 1\n"), std::string::npos) << saved;
+}
+
 // The same path goes the same way however fast the frames come: with fifteen raster threads and with one, each
 // from a first start, the skirmish page shows the same at its frame (within ±8 a channel) and the settings and
 // profile the path saves are equal byte for byte. The level's load streams its resources in real time (reads on a

@@ -68,6 +68,9 @@ public:
     // the game's variable equals the number; the node in a whole-screen transform so.
     vyne::Node* presentWhile(const char* variable, float equals);
     vyne::Node* presentWhen(const char* variable, float equals, vyne::Node* node);
+    // The node in a whole-screen transform of its own, there at all only while the game's variable differs from
+    // the number.
+    vyne::Node* presentUnless(const char* variable, float number, vyne::Node* node);
     // Whether the game's variable equals the number, as data reading 1 or 0.
     vyne::Data* equals(const char* variable, float number);
 

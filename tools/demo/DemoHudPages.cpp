@@ -56,7 +56,12 @@ NameNode* hudMessagesPage(HudBuilder& hud) {
             hud.shownWhen("ServerMessage/ShowServerMessage", 1,
                 hud.label({200, 260, 400, 20}, "ServerMessage/ServerMessage")),
             hud.shownWhen("Time/ShowTime", 1, hud.label({700, 10, 90, 16}, "Time/Time")),
-            hud.label({600, 30, 190, 16}, "TimerText"), hud.label({600, 50, 190, 16}, "Camera/CameraTimerText"),
+            // The timers with their seconds below the tickets, left of the minimap, each only while it runs.
+            hud.presentUnless("Timer", 0,
+                hud.chain({hud.label({300, 32, 200, 16}, "TimerText"), hud.label({504, 32, 40, 16}, "Timer")})),
+            hud.presentUnless("Camera/CameraTimer", 0,
+                hud.chain({hud.label({300, 50, 200, 16}, "Camera/CameraTimerText"),
+                    hud.label({504, 50, 40, 16}, "Camera/CameraTimer")})),
             hud.shownWhen("ChaseCamera/ShowChaseCamera", 1,
                 hud.label({300, 500, 200, 16}, "ChaseCamera/ChaseCameraPlayerName"))}));
 }

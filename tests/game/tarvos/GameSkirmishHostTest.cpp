@@ -82,11 +82,11 @@ TEST_F(GameSkirmishHost, TheSkirmishPagesStartReachesTheSpawnScreenWithBotsOnBot
     EXPECT_GE(namesIn(shots["board.tga"], kAxisNames), 1) << "a bot on the other side";
 }
 
-// The spawn screen's kits and done button, and the HUD in play: the kits the teams have, each its own picture (as
-// it lies, pointed at, chosen: the chosen one framed in yellow) beside its name, the done button with its word; in
-// play no frame-rate counter or frame-time graph, no radio page or weapon selector until a key opens one, and the
-// radio's key (Q) opening its category list, a category's key (Y) its page, Q going back to the list and Q again
-// closing it.
+// The spawn screen's kits, done button and timer, and the HUD in play: the kits the teams have, each its own picture
+// (as it lies, pointed at, chosen: the chosen one framed in yellow) beside its name, the done button with its word,
+// the seconds to the spawn beside their words; in play no frame-rate counter or frame-time graph, no radio page or
+// weapon selector until a key opens one, and the radio's key (Q) opening its category list, a category's key (Y)
+// its page, Q going back to the list and Q again closing it.
 const Color32& kChosenFrame = kKitBox;
 const Color32 kDoneButton(40, 96, 176, 255);
 constexpr unsigned int kRiflemanY = 40, kMedicY = 112, kKitX0 = 16, kKitEdge = 64;
@@ -122,6 +122,7 @@ TEST_F(GameSkirmishHost, TheSpawnScreenShowsItsKitsAndTheHudOpensItsPanelsOnlyBy
     EXPECT_GT(markedPixels(kits, PictureArea{88, kMedicY + 24, 60, 16}, kits.at(86, kMedicY + 20)), 20)
         << "the medic's name";
     EXPECT_GT(markedPixels(kits, PictureArea{150, 488, 108, 24}, kDoneButton), 20) << "the done button's word";
+    EXPECT_GT(markedPixels(kits, PictureArea{504, 34, 14, 16}, kits.at(500, 30)), 8) << "the spawn timer's seconds";
 
     const Picture& rest = shots["play.tga"];
     int graph = 0;

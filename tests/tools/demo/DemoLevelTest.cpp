@@ -1,8 +1,10 @@
 // The level loader on the demo's level "demo", for a game of the game base, after the world's init script
 // as a world load runs it: the terrain, the spawn groups and points, the control points, the static objects
 // and the vehicle spawner in the numbers the level's sources give, the soldier, kit, weapon, projectile and
-// vehicle templates (which make their objects), no refused line and no error; and two loads give the same
-// content checksum.
+// vehicle templates (which make their objects), no refused line and no error; the soldier's pose keys' states
+// leading into their poses; and two loads give the same content checksum.
+#include "anim/machine/AnimationStateMachine.h"
+#include "io/api/Input.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/demo/DemoLevelFixture.h"
 
@@ -88,6 +90,39 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
         dynamic_cast<geom::AnimatedMeshTemplateImpl*>(geom::geometryTemplateManager->getTemplate("demo_soldier"));
     ASSERT_NE(body, nullptr);
     EXPECT_NE(body->getSkinData(), nullptr);
+}
+
+// Each state a pose key starts (the soldier asks for it by name) exists for both halves of the body and plays once
+// into its pose, its lower half holding the pose's flag from the start, so that the eye moves with the key; a
+// crouch lasts while the key is held.
+TEST_F(DemoLevelTest, ThePoseKeysStatesLeadIntoTheirPoses) {
+    loadLevel();
+    const quor::anim::AnimationStateMachine* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
+    ASSERT_NE(machine, nullptr);
+    using T = world::GWSoldierTemplate;
+    constexpr unsigned int kPoses = T::IsCrouching | T::IsLying;
+    const std::pair<const char*, unsigned int> moves[] = {{"StandToCrouch", T::IsCrouching},
+        {"LieToCrouch", T::IsCrouching}, {"CrouchToLie", T::IsLying}, {"StandToLie", T::IsLying},
+        {"RunStandToLie", T::IsLying}, {"LieToStand", 0}, {"CrouchToStand", 0}};
+    const auto stateOf = [&](const std::string& name) {
+        const int number = machine->findState(name);
+        return number >= 0 ? machine->getState(number) : nullptr;
+    };
+    for (const auto& [move, pose] : moves) {
+        SCOPED_TRACE(move);
+        const quor::anim::AnimationState* lower = stateOf(std::string("Lb_") + move);
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NE(stateOf(std::string("Ub_") + move), nullptr);
+        EXPECT_EQ(lower->getFlags() & kPoses, pose);
+        const quor::anim::AnimationState* into = stateOf(lower->getWhenDoneStateName());
+        ASSERT_NE(into, nullptr) << lower->getWhenDoneStateName();
+        EXPECT_EQ(into->getFlags() & kPoses, pose);
+    }
+    for (const char* crouch : {"Lb_Crouch", "Ub_Crouch"}) {
+        const quor::anim::AnimationState* state = stateOf(crouch);
+        ASSERT_NE(state, nullptr) << crouch;
+        EXPECT_TRUE(state->hasInputTransition(io::PICrouch)) << crouch << " stays when the key is let go";
+    }
 }
 
 TEST_F(DemoLevelTest, TwoLoadsGiveTheSameContentChecksum) {

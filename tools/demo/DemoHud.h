@@ -51,6 +51,8 @@ struct DemoTexel {
 std::string demoDrawnTga(const std::function<DemoTexel(float x, float y, int row, int column)>& texel);
 // The spawn screen's kit pictures, each kit and side in its three states (as it lies, pointed at, chosen).
 std::vector<DemoMapPictureFile> demoKitPictureFiles();
+// The vehicle HUD's icons of the demo's vehicles (their templates name them).
+std::vector<DemoMapPictureFile> demoVehicleIconFiles();
 
 // A sound script of the root: its path below the mod and its text.
 struct DemoHudScript {

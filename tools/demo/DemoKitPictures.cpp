@@ -1,9 +1,12 @@
 // The spawn screen's kit pictures: for each of the five kits and both sides a 16 x 16 Targa picture of the kit's
 // sign (the scout's field glasses, the rifleman's rifle, the anti-tank tube, the medic's cross, the engineer's
 // wrench) in white on the side's colour, in three states: as it lies ("Kits/Icon_<kit>_<side>.tga"), pointed at
-// (a lighter ground, "_over") and chosen (a yellow frame, "_selected", the name the root pre-loads).
+// (a lighter ground, "_over") and chosen (a yellow frame, "_selected", the name the root pre-loads). And the
+// vehicle HUD's icons of the demo's vehicles, their outlines seen from above, nose right, in sand on nothing
+// ("Vehicle/Icon_demo_<vehicle>.tga").
 #include "tools/demo/DemoHud.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quor::tal2::tool {
@@ -56,7 +59,33 @@ std::string kitTga(Sign sign, Rgb ground, State state) {
     });
 }
 
+// The vehicles' outlines from above, nose up (y down).
+constexpr KitSign kVehicles[] = {
+    {"jeep", [](float x, float y) { return std::fabs(x) < 0.45f && std::fabs(y) < 0.85f; }},
+    {"tank", [](float x, float y) {
+         return (std::fabs(x) < 0.6f && std::fabs(y) < 0.8f) || (std::fabs(x) < 0.1f && y > -1.0f && y < 0.0f);
+     }},
+    {"boat", [](float x, float y) { return y > -0.9f && y < 0.8f && std::fabs(x) < 0.4f * std::min(1.0f, (y + 1.0f) * 1.2f); }},
+    {"plane", [](float x, float y) {
+         return (std::fabs(x) < 0.15f && std::fabs(y) < 0.9f) || (std::fabs(y + 0.2f) < 0.15f && std::fabs(x) < 0.9f) ||
+                (std::fabs(y - 0.7f) < 0.1f && std::fabs(x) < 0.4f);
+     }},
+};
+
 }  // namespace
+
+std::vector<DemoMapPictureFile> demoVehicleIconFiles() {
+    std::vector<DemoMapPictureFile> files;
+    for (const KitSign& vehicle : kVehicles) {
+        const Sign sign = vehicle.sign;
+        // Nose right, as the HUD's icon box is wide.
+        files.push_back({std::string("Vehicle/Icon_demo_") + vehicle.kit + ".tga",
+            demoDrawnTga([&](float x, float y, int, int) {
+                return DemoTexel{0xC8, 0xB4, 0x78, std::uint8_t(sign(y, -x) ? 0xFF : 0x00)};
+            })});
+    }
+    return files;
+}
 
 std::vector<DemoMapPictureFile> demoKitPictureFiles() {
     std::vector<DemoMapPictureFile> files;

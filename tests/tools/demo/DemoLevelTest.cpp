@@ -2,7 +2,7 @@
 // as a world load runs it: the terrain, the spawn groups and points, the control points, the static objects
 // and the vehicle spawner in the numbers the level's sources give, the soldier, kit, weapon, projectile and
 // vehicle templates (which make their objects), no refused line and no error; the soldier's pose keys' states
-// leading into their poses; and two loads give the same content checksum.
+// leading into their poses; the vehicles' HUD icons and seat dots; and two loads give the same content checksum.
 #include "anim/machine/AnimationStateMachine.h"
 #include "io/api/Input.h"
 #include "tests/support/DebugCapture.h"
@@ -16,7 +16,9 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
+#include <filesystem>
 #include <map>
 
 namespace tarvos::test {
@@ -122,6 +124,35 @@ TEST_F(DemoLevelTest, ThePoseKeysStatesLeadIntoTheirPoses) {
         const quor::anim::AnimationState* state = stateOf(crouch);
         ASSERT_NE(state, nullptr) << crouch;
         EXPECT_TRUE(state->hasInputTransition(io::PICrouch)) << crouch << " stays when the key is let go";
+    }
+}
+
+// Each vehicle names its HUD icon, a picture of the root, and every seat puts its dot inside the icon's 160 x 80
+// box (the dot 12 wide), the seats of one vehicle apart.
+TEST_F(DemoLevelTest, EachVehicleNamesItsHudIconAndPlacesItsSeatsDotsOnIt) {
+    loadLevel();
+    const std::pair<const char*, std::vector<const char*>> vehicles[] = {{"demo_jeep", {"demo_jeep_passenger"}},
+        {"demo_tank", {}}, {"demo_boat", {}}, {"demo_plane", {}}};
+    for (const auto& [name, others] : vehicles) {
+        SCOPED_TRACE(name);
+        const auto* vehicle =
+            dynamic_cast<world::PlayerControlObjectTemplate*>(world::objectTemplateManager->getTemplate(name));
+        ASSERT_NE(vehicle, nullptr);
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::path(TARVOS_DEMO_DATA) / "menu/Texture" / vehicle->mVehicleIcon))
+            << "\"" << vehicle->mVehicleIcon << "\"";
+        std::vector<Vec2> dots{vehicle->mVehicleIconPos};
+        for (const char* seat : others) {
+            const auto* position =
+                dynamic_cast<world::PlayerControlObjectTemplate*>(world::objectTemplateManager->getTemplate(seat));
+            ASSERT_NE(position, nullptr) << seat;
+            dots.push_back(position->mVehicleIconPos);
+        }
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            EXPECT_TRUE(dots[i].x > 0 && dots[i].x < 148 && dots[i].y > 0 && dots[i].y < 68) << "seat " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(std::hypot(dots[i].x - dots[j].x, dots[i].y - dots[j].y), 12.0f) << "seats " << j << " and " << i;
+        }
     }
 }
 

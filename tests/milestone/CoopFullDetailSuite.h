@@ -9,9 +9,15 @@
 
 namespace tarvos::test {
 
-class CoopFullDetailSuite : public ::testing::Test {
+// The game's bots: the demo's own number when 0.
+template <int kMaxBots>
+class CoopFullDetailSuiteOf : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { game = std::make_unique<CoopGame>(); }
+    static void SetUpTestSuite() {
+        CoopGame::Options options;
+        options.maxBots = kMaxBots;
+        game = std::make_unique<CoopGame>(options);
+    }
     static void TearDownTestSuite() { game.reset(); }
     void SetUp() override {
         ASSERT_TRUE(game->hosted()) << game->status();
@@ -20,5 +26,6 @@ protected:
 
     static inline std::unique_ptr<CoopGame> game;
 };
+using CoopFullDetailSuite = CoopFullDetailSuiteOf<0>;
 
 }  // namespace tarvos::test

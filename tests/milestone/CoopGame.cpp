@@ -206,13 +206,36 @@ quor::tal2::world::IObject* CoopGame::spawned(const std::string& templateName, f
 
 std::string CoopGame::botVehicle(int bot) { return command("AI.getBotVehicle " + std::to_string(bot)); }
 
-quor::tal2::world::IObject* CoopGame::firstObjectOf(const std::string& templateName) {
+quor::tal2::world::IObject* CoopGame::spawned(const std::string& templateName, float x, float z, float seconds) {
+    runUntil([&] { return objectNear(templateName, x, z) != nullptr; }, seconds);
+    return objectNear(templateName, x, z);
+}
+
+namespace {
+
+// The first top-level object made from the template for which the test holds, or null.
+template <class Test>
+quor::tal2::world::IObject* firstObjectWhere(const std::string& templateName, Test test) {
     if (!quor::tal2::world::objectManager)
         return nullptr;
     for (const auto& [id, object] : quor::tal2::world::objectManager->getAllRegisteredObjects())
-        if (object && !object->getParent() && object->getTemplate() && object->getTemplate()->getName() == templateName)
+        if (object && !object->getParent() && object->getTemplate() &&
+            object->getTemplate()->getName() == templateName && test(*object))
             return object;
     return nullptr;
+}
+
+}  // namespace
+
+quor::tal2::world::IObject* CoopGame::firstObjectOf(const std::string& templateName) {
+    return firstObjectWhere(templateName, [](const quor::tal2::world::IObject&) { return true; });
+}
+
+quor::tal2::world::IObject* CoopGame::objectNear(const std::string& templateName, float x, float z) {
+    return firstObjectWhere(templateName, [&](quor::tal2::world::IObject& object) {
+        const quor::tal2::Pos3 at = object.getAbsolutePosition();
+        return std::hypot(at.x - x, at.z - z) < 20.0f;
+    });
 }
 
 std::vector<ScoreEvent> scoreEvents(const std::string& log) {

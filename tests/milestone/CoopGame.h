@@ -78,12 +78,15 @@ public:
     bool setDown(int bot, float x, float z, float fx, float fz);
     // A soldier bot of the side, once one is alive on foot; -1 when none is within the server time (s).
     int soldierBotOf(int side, float seconds);
-    // The top-level object made from the template once it is there within the server time (s), or null.
+    // The top-level object made from the template once it is there within the server time (s), or null; with a
+    // place (x, z), the one within 20 m of it on the ground plane (a base's vehicle among the others' of its kind).
     quor::tal2::world::IObject* spawned(const std::string& templateName, float seconds);
+    quor::tal2::world::IObject* spawned(const std::string& templateName, float x, float z, float seconds);
     // The AI's vehicle type name of what a bot drives ("NoVehicle" on foot).
     std::string botVehicle(int bot);
     // The first top-level object made from the template, or null.
     static quor::tal2::world::IObject* firstObjectOf(const std::string& templateName);
+    static quor::tal2::world::IObject* objectNear(const std::string& templateName, float x, float z);
 
 private:
     void writeSettings(const Options& options);

@@ -5,6 +5,7 @@
 
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/physics/Engine.h"
@@ -106,7 +107,7 @@ protected:
 };
 
 TEST_F(CoopVehiclesTest, ASoldierBotBesideTheJeepGetsInAndStartsItsEngine) {
-    quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 10.0f);
+    quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 330, 300, 10.0f);
     ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";
     const quor::tal2::world::Engine* engine = engineOf(jeep);
     ASSERT_NE(engine, nullptr);
@@ -119,7 +120,7 @@ TEST_F(CoopVehiclesTest, ASoldierBotBesideTheJeepGetsInAndStartsItsEngine) {
 // The bases lie 300 m from the crossing every order leads to: a bot that drives at all covers 100 m of that
 // within a minute on an unloaded machine.
 TEST_F(CoopVehiclesTest, ABotInTheJeepDrivesItMoreThan100MetresTowardItsGoal) {
-    quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 10.0f);
+    quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 330, 300, 10.0f);
     ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";
     const int bot = botInside(jeep, "demo_jeep", 1);
     ASSERT_GE(bot, 0);
@@ -129,7 +130,7 @@ TEST_F(CoopVehiclesTest, ABotInTheJeepDrivesItMoreThan100MetresTowardItsGoal) {
 // Far from every player (nobody has joined this game) a driver's level of detail is lowered and the
 // reduced-detail entry places the jeep itself.
 TEST_F(CoopVehiclesTest, AtReducedDetailTheDriverStillTakesTheJeepTowardItsGoal) {
-    quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 10.0f);
+    quor::tal2::world::IObject* jeep = game->spawned("demo_jeep", 330, 300, 10.0f);
     ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";
     const int bot = botInside(jeep, "demo_jeep", 1);
     ASSERT_GE(bot, 0);
@@ -140,7 +141,7 @@ TEST_F(CoopVehiclesTest, AtReducedDetailTheDriverStillTakesTheJeepTowardItsGoal)
 // The second base's tank: its driver drives it toward his goal, then fires its gun at an enemy set down
 // ahead of it, the shell flying toward him.
 TEST_F(CoopVehiclesTest, ABotDrivesTheTankAndFiresItsGunAtAnEnemy) {
-    quor::tal2::world::IObject* tank = game->spawned("demo_tank", 10.0f);
+    quor::tal2::world::IObject* tank = game->spawned("demo_tank", 694, 724, 10.0f);
     ASSERT_NE(tank, nullptr) << "the second base's spawner made no tank";
     const int bot = botInside(tank, "demo_tank", 2);
     ASSERT_GE(bot, 0);
@@ -188,12 +189,18 @@ TEST_F(CoopVehiclesTest, ABotDrivesTheTankAndFiresItsGunAtAnEnemy) {
     ASSERT_NE(flight, nullptr);
     quor::tal2::Vec3 along(flight->x, 0.0f, flight->z);
     along.normalize();
-    // Toward the enemy set down or another of his team: the gunner picks his target.
+    // Toward the enemy set down or another of his team, on foot or in one of the level's other vehicles (each base
+    // has one of every kind, which the enemies drive too): the gunner picks his target.
     std::vector<Pos3> enemies{enemyAt};
     for (int other : game->bots())
         if (game->botSide(other) == 1)
             if (quor::tal2::world::IObject* soldier = game->soldierOf(other))
                 enemies.push_back(soldier->getAbsolutePosition());
+    for (const auto& [id, object] : quor::tal2::world::objectManager->getAllRegisteredObjects())
+        if (object && object != tank && !object->getParent() && object->getTemplate())
+            for (const char* kind : {"demo_jeep", "demo_tank", "demo_boat", "demo_plane"})
+                if (object->getTemplate()->getName() == kind)
+                    enemies.push_back(object->getAbsolutePosition());
     float best = -1.0f;
     for (const Pos3& at : enemies) {
         quor::tal2::Vec3 toward = quor::tal2::Vec3(at) - quor::tal2::Vec3(shell->getAbsolutePosition());

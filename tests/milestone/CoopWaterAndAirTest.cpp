@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(CoopWaterAndAirTest, ASoldierBotTakesTheBoatAcrossTheLake) {
-    IObject* boat = game->spawned("demo_boat", 10.0f);
+    IObject* boat = game->spawned("demo_boat", 244, 320, 10.0f);
     ASSERT_NE(boat, nullptr) << "the first base's spawner made no boat";
     game->runUntil([] { return false; }, 5.0f);
     const Pos3 start = boat->getAbsolutePosition();
@@ -85,7 +85,7 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotTakesTheBoatAcrossTheLake) {
 }
 
 TEST_F(CoopWaterAndAirTest, ASoldierBotFliesTheAircraftToItsGoalAndBailsOutOnceAnEnemyHitWrecksIt) {
-    IObject* plane = game->spawned("demo_plane", 10.0f);
+    IObject* plane = game->spawned("demo_plane", 600, 150, 10.0f);
     ASSERT_NE(plane, nullptr) << "the first base's spawner made no aircraft";
     int bot = -1;
     ASSERT_NO_FATAL_FAILURE(botInto(plane, "demo_plane", 0.0f, 4.0f, bot));

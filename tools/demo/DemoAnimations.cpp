@@ -1,9 +1,12 @@
 // The soldier's skeleton (the bones the soldier code looks up by name), his clips and the animation state
-// machine of "Animations/AnimationStates.con": the poses' base states, the states of the seats and every hit
-// and death state the soldier template looks for, each playing one of a few short clips.
+// machine of "Animations/AnimationStates.con": the poses' base states and the moves between them that the pose
+// keys start, the states of the seats and every hit and death state the soldier template looks for, each playing
+// one of a few short clips.
 #include "tools/content/AnimationFileWriter.h"
 #include "tools/content/AnimationStatesScript.h"
 #include "tools/demo/DemoParts.h"
+
+#include "io/api/Input.h"
 
 namespace quor::tal2::tool {
 
@@ -83,11 +86,16 @@ std::vector<ScriptState> soldierStates() {
     const char* lie = kClips[2].file;
     const char* die = kClips[3].file;
     const char* sit = kClips[4].file;
+    // Crouching lasts while the crouch key is held: both halves stand up again when it is let go.
+    ScriptState lowerCrouch = state("Lb_Crouch", crouch, true, kCrouching);
+    ScriptState upperCrouch = state("Ub_Crouch", crouch, true);
+    lowerCrouch.transitions.push_back({io::PICrouch, 0.0f, 0.0f, "Lb_CrouchToStand"});
+    upperCrouch.transitions.push_back({io::PICrouch, 0.0f, 0.0f, "Ub_CrouchToStand"});
     std::vector<ScriptState> states{
         state("Lb_Stand", stand, true),
         state("Ub_StandAim", stand, true),
-        state("Lb_Crouch", crouch, true, kCrouching),
-        state("Ub_Crouch", crouch, true),
+        lowerCrouch,
+        upperCrouch,
         state("Lb_Lie", lie, true, kLying),
         state("Ub_Lie", lie, true),
         state("Lb_SitInVehicle", sit, true),
@@ -102,6 +110,27 @@ std::vector<ScriptState> soldierStates() {
                 states.push_back(state(std::string(body) + "_Die" + side + pose, die, false));
             }
         }
+    }
+    // The moves between the poses the crouch and lie keys start, each played once into its pose (the lower half
+    // takes the pose's flag at once, so that the eye moves with the key).
+    const struct {
+        const char* name;
+        const char* clip;
+        unsigned int flags;
+        const char* lower;
+        const char* upper;
+    } kMoves[] = {{"StandToCrouch", crouch, kCrouching, "Lb_Crouch", "Ub_Crouch"},
+        {"LieToCrouch", crouch, kCrouching, "Lb_Crouch", "Ub_Crouch"},
+        {"CrouchToLie", lie, kLying, "Lb_Lie", "Ub_Lie"}, {"StandToLie", lie, kLying, "Lb_Lie", "Ub_Lie"},
+        {"RunStandToLie", lie, kLying, "Lb_Lie", "Ub_Lie"}, {"LieToStand", stand, 0, "Lb_Stand", "Ub_StandAim"},
+        {"CrouchToStand", stand, 0, "Lb_Stand", "Ub_StandAim"}};
+    for (const auto& move : kMoves) {
+        ScriptState lower = state(std::string("Lb_") + move.name, move.clip, false, move.flags);
+        lower.whenDone = move.lower;
+        ScriptState upper = state(std::string("Ub_") + move.name, move.clip, false);
+        upper.whenDone = move.upper;
+        states.push_back(lower);
+        states.push_back(upper);
     }
     states.push_back(state("Ub_HitLie", lie, false));
     for (const char* death : {"Lie", "ParachuteDie", "DieSwim", "DieSlow", "DieHead", "DieByVehicle"}) {

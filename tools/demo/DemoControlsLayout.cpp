@@ -10,8 +10,8 @@ constexpr int kPad = 1;
 // By the page's key slots (the groups' tables of the controls page). The page's flag on a pad axis other than
 // the second and third reads the other way round: set, the stick's right is the positive half.
 constexpr DemoBinding kLayout[] = {
-    // Common to every player: use, chat, map and its zoom, score board, camera, pause, the map vote and the
-    // answers to a vote.
+    // Common to every player: use, chat, map and its zoom, score board, camera, pause, the map vote, the
+    // answers to a vote and the radio.
     {0, "IDKey_E"},
     {2, "IDKey_J"},
     {3, "IDKey_K"},
@@ -23,6 +23,15 @@ constexpr DemoBinding kLayout[] = {
     {80, "IDKey_V"},
     {81, "IDKey_F7"},
     {82, "IDKey_F8"},
+    // The radio: Q opens its category list (its eighth key), the seven keys right of it and below pick a line.
+    {69, "IDKey_T"},
+    {70, "IDKey_Y"},
+    {71, "IDKey_U"},
+    {72, "IDKey_I"},
+    {73, "IDKey_O"},
+    {74, "IDKey_H"},
+    {75, "IDKey_L"},
+    {76, "IDKey_Q"},
     // Infantry: move, fire, the wheel over the items, the items by number, stances.
     {6, "IDKey_W"},
     {7, "IDKey_S"},

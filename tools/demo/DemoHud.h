@@ -9,6 +9,7 @@
 // The pictures the pages and the root pre-load are small flat Targa files in "menu/Texture/", the five sound
 // scripts of the root's menu sounds are loose files of the mod over the demo's synthesised sounds.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ struct DemoMapPictureFile {
     std::string bytes;
 };
 std::vector<DemoMapPictureFile> demoMapPictureFiles();
+// A 16 x 16 Targa picture of the colours the function gives each texel: x and y from -1 to 1 over the picture (y
+// down), its row and column from 0.
+struct DemoTexel {
+    std::uint8_t red, green, blue, alpha;
+};
+std::string demoDrawnTga(const std::function<DemoTexel(float x, float y, int row, int column)>& texel);
+// The spawn screen's kit pictures, each kit and side in its three states (as it lies, pointed at, chosen).
+std::vector<DemoMapPictureFile> demoKitPictureFiles();
+// The vehicle HUD's icons of the demo's vehicles (their templates name them).
+std::vector<DemoMapPictureFile> demoVehicleIconFiles();
 
 // A sound script of the root: its path below the mod and its text.
 struct DemoHudScript {

@@ -136,6 +136,15 @@ Node* HudBuilder::presentWhen(const char* variable, float number, Node* node) {
     return screen(chain({presentWhile(variable, number), node}));
 }
 
+Node* HudBuilder::presentUnless(const char* variable, float number, Node* node) {
+    auto* differs = new NotEqualData();
+    differs->mData1 = this->number(variable);
+    differs->mData2 = value(("Is" + std::to_string(static_cast<int>(number))).c_str(), number);
+    auto* cull = new CullNode();
+    cull->data = differs;
+    return screen(chain({cull, node}));
+}
+
 Node* HudBuilder::gauge(const HudRect& rect, const char* shown, const char* maximum, const char* pictureName,
     const char* back, const char* fill) {
     auto* bar = new GwColorFillNode();

@@ -5,6 +5,7 @@
 #include "menu/System.h"
 #include "tools/demo/DemoHud.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -69,6 +70,9 @@ public:
     // the game's variable equals the number; the node in a whole-screen transform so.
     vyne::Node* presentWhile(const char* variable, float equals);
     vyne::Node* presentWhen(const char* variable, float equals, vyne::Node* node);
+    // The node in a whole-screen transform of its own, there at all only while the game's variable differs from
+    // the number.
+    vyne::Node* presentUnless(const char* variable, float number, vyne::Node* node);
     // Whether the game's variable equals the number, as data reading 1 or 0.
     vyne::Data* equals(const char* variable, float number);
 
@@ -130,13 +134,25 @@ inline constexpr HudRect kHudMapVoteList{110, 110, 560, 300};
 inline constexpr float kHudMapVoteRow = 20;
 inline constexpr HudRect kHudVoteMapButton{570, 420, 100, 30};
 // The spawn screen lies left of the full map's square (512 at (280, 30)), which takes every press inside it: its
-// panel, its done button and its kits (0 to 4, three a row).
+// panel, its done button and its kits.
 inline constexpr HudRect kHudSpawnPanel{8, 30, 264, 512};
 inline constexpr HudRect kHudSpawnDone{144, 480, 120, 40};
 // The menu over the game: its panel, and its buttons' left edge, first top and step (each 300 x 50).
 inline constexpr HudRect kHudInGameMenuPanel{200, 150, 520, 300};
 inline constexpr HudColour kHudInGameMenuColour{0.35f, 0.1f, 0.3f, 1.0f};
 inline constexpr float kHudInGameMenuButtons = 400, kHudInGameMenuFirst = 220, kHudInGameMenuStep = 70;
-constexpr HudRect hudSpawnKit(int kit) { return {16 + 88.0f * float(kit % 3), 40 + 72.0f * float(kit / 3), 64, 64}; }
+// The kits the demo's teams have (kits/kits.con), by their numbers (0 scout to 4 engineer), a row each with its
+// name beside its picture.
+struct HudKit {
+    int kit;
+    const char* name;
+};
+inline constexpr HudKit kHudSpawnKits[] = {{1, "RIFLEMAN"}, {3, "MEDIC"}};
+constexpr HudRect hudSpawnKit(int kit) {
+    int row = 0;
+    while (row + 1 < int(std::size(kHudSpawnKits)) && kHudSpawnKits[row].kit != kit)
+        ++row;
+    return {16, 40 + 72.0f * float(row), 64, 64};
+}
 
 }  // namespace quor::tal2::tool

@@ -1,6 +1,6 @@
 // The HUD pages, each shown while the game's variable that stands for it says so: the soldier's health and
 // ammunition while alive, the crosshair while it is on, the message lines and the root's notices, the tool tip,
-// the radio's keys, the spawn screen of each side with its kits and the briefing, the score board, the tickets
+// the spawn screen of each side with its kits and the briefing, the score board, the tickets
 // and the debriefing.
 #include "game/menu/widgets/GwButtonNode.h"
 #include "game/menu/widgets/GwColorData.h"
@@ -58,7 +58,12 @@ NameNode* hudMessagesPage(HudBuilder& hud) {
             hud.shownWhen("ServerMessage/ShowServerMessage", 1,
                 hud.label({200, 260, 400, 20}, "ServerMessage/ServerMessage")),
             hud.shownWhen("Time/ShowTime", 1, hud.label({700, 10, 90, 16}, "Time/Time")),
-            hud.label({600, 30, 190, 16}, "TimerText"), hud.label({600, 50, 190, 16}, "Camera/CameraTimerText"),
+            // The timers with their seconds below the tickets, left of the minimap, each only while it runs.
+            hud.presentUnless("Timer", 0,
+                hud.chain({hud.label({300, 32, 200, 16}, "TimerText"), hud.label({504, 32, 40, 16}, "Timer")})),
+            hud.presentUnless("Camera/CameraTimer", 0,
+                hud.chain({hud.label({300, 50, 200, 16}, "Camera/CameraTimerText"),
+                    hud.label({504, 50, 40, 16}, "Camera/CameraTimer")})),
             hud.shownWhen("ChaseCamera/ShowChaseCamera", 1,
                 hud.label({300, 500, 200, 16}, "ChaseCamera/ChaseCameraPlayerName"))}));
 }
@@ -72,33 +77,27 @@ NameNode* hudToolTipPage(HudBuilder& hud) {
             hud.label({210, 460, 380, 16}, "ToolTip/ToolTipFooter")}));
 }
 
-NameNode* hudRadioPage(HudBuilder& hud) {
-    Node* keys = nullptr;
-    for (int key = 1; key <= 8; ++key) {
-        const std::string name = "Radio/Key/RadioKey" + std::to_string(key);
-        keys = hud.chain({keys, hud.label({20, 180 + 18.0f * key, 240, 16}, name.c_str())});
-    }
-    return hud.page("Radio",
-        hud.chain({hud.when("Radio/ShowRadioIcons", 1),
-            hud.picture({10, 180, 260, 170}, "Ammobar_soldier_panel_64x64.tga", "Panel"), keys}));
-}
-
 NameNode* hudSpawnPage(HudBuilder& hud, int team) {
     static const char* const kKits[] = {"scout", "assault", "antitank", "medic", "engineer"};
     const char* side = team == 1 ? "axis" : "allies";
     Node* kits = nullptr;
-    for (int kit = 0; kit < 5; ++kit) {
+    for (const HudKit& kit : kHudSpawnKits) {
+        // The kit's own picture as it lies, pointed at and chosen.
+        const std::string stem = std::string("Kits/Icon_") + kKits[kit.kit] + "_" + side;
         auto* button = new GwSelectButtonNode();
-        button->own.picture = button->own.mouseOverPicture = button->own.clickedPicture = hud.system().pictureHandle(
-            (std::string("Kits/Icon_") + kKits[kit] + "_" + side + "_selected.tga").c_str());
+        button->own.picture = hud.system().pictureHandle((stem + ".tga").c_str());
+        button->own.mouseOverPicture = hud.system().pictureHandle((stem + "_over.tga").c_str());
+        button->own.clickedPicture = hud.system().pictureHandle((stem + "_selected.tga").c_str());
         button->own.width = button->own.height = 64;
-        button->own.index = kit;
+        button->own.index = kit.kit;
         button->own.currentClickedIndex = hud.number("Kit/SelectedKit");
         auto* select = new CallFunctionAction();
         select->function = hud.function("Kit/OnKitSelect");
         button->own.action = select;
-        kits = hud.chain({kits, hud.at(hudSpawnKit(kit), button)});
+        const HudRect at = hudSpawnKit(kit.kit);
+        kits = hud.chain({kits, hud.at(at, button), hud.words({at.x + 72, at.y + 24, 170, 16}, kit.name)});
     }
+    const HudRect& done = kHudSpawnDone;
     return hud.page(team == 1 ? "SpawnAxis" : "SpawnAllied",
         hud.chain({hud.when("Kit/ShowKit", float(team)),
             hud.picture(kHudSpawnPanel, "Ammobar_vehicle_panel_64x64.tga", team == 1 ? "Axis" : "Allied"), kits,
@@ -107,7 +106,8 @@ NameNode* hudSpawnPage(HudBuilder& hud, int team) {
             hud.shownWhen("ShowSpawnText", 1, hud.label({16, 290, 248, 16}, "SpawnText")),
             hud.shownWhen("ChangeTeam/ShowChangeTeam", 1,
                 hud.button({16, 480, 120, 40}, "conp_neutral.tga", "ChangeTeam/ChangeTeam")),
-            hud.button(kHudSpawnDone, team == 1 ? "flag_ger.tga" : "flag_us.tga", "Kit/DoneSpawnInterface")}));
+            hud.button(done, team == 1 ? "flag_ger.tga" : "flag_us.tga", "Kit/DoneSpawnInterface"),
+            hud.words({done.x + 12, done.y + 12, done.width - 24, 16}, "SPAWN")}));
 }
 
 NameNode* hudScoreboardPage(HudBuilder& hud) {

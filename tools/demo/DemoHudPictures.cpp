@@ -42,6 +42,9 @@ constexpr Tint kTints[] = {
 std::vector<DemoHudPicture> demoHudPictures() {
     std::vector<DemoHudPicture> pictures;
     for (const std::string& name : quor::gw::menu::inGamePictures()) {
+        // The kits' pictures are drawn signs of their own (demoKitPictureFiles).
+        if (name.rfind("Kits/", 0) == 0)
+            continue;
         DemoHudPicture picture{name, {0xFF, 0xFF, 0xFF, 0xFF}};
         for (const Tint& tint : kTints)
             if (name.find(tint.part) != std::string::npos) {

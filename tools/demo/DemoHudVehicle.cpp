@@ -46,26 +46,25 @@ NameNode* hudVehiclePage(HudBuilder& hud) {
 }
 
 NameNode* hudWeaponPage(HudBuilder& hud) {
-    Node* highlights = nullptr;
-    for (int item = 1; item <= kWeaponItems; ++item)
-        highlights = hud.chain({highlights,
-            hud.shownWhen("Weapon/WeaponSelect", float(item),
-                hud.picture({696, weaponRowTop(item) - 2, 72, kWeaponRow}, "Ammobar_soldier_panel_64x64.tga",
-                    "Highlight"))});
-    // A row of icons for each number of items: a slot without an item has no name, and a picture without one
-    // would show as a white box.
+    // A panel as tall as the items with a row of icons for each number of items: a slot without an item has no
+    // name, and a picture without one would show as a white box. With one item there is nothing to choose, and
+    // the selector stays closed.
     Node* rows = nullptr;
-    for (int count = 1; count <= kWeaponItems; ++count) {
-        Node* icons = nullptr;
+    for (int count = 2; count <= kWeaponItems; ++count) {
+        Node* icons = hud.picture({690, 140, 100, kWeaponRow * float(count) + 20}, "Ammobar_soldier_panel_64x64.tga",
+            "Panel");
         for (int item = 1; item <= count; ++item) {
             const std::string icon = "Weapon/Icon/WeaponIcon" + std::to_string(item);
-            icons = hud.chain({icons, hud.followedPicture({700, weaponRowTop(item), 64, 32}, icon.c_str())});
+            icons = hud.chain({icons,
+                hud.shownWhen("Weapon/WeaponSelect", float(item),
+                    hud.picture({696, weaponRowTop(item) - 2, 72, kWeaponRow}, "Ammobar_soldier_panel_64x64.tga",
+                        "Highlight")),
+                hud.followedPicture({700, weaponRowTop(item), 64, 32}, icon.c_str())});
         }
         rows = hud.chain({rows, hud.shownWhen("Weapon/NumberOfItems", float(count), icons)});
     }
     return hud.page("Weapon",
-        hud.chain({hud.when("Weapon/ShowWeaponIcon", 1), hud.when("Weapon/SelectingWeapon", 1),
-            hud.picture({690, 140, 100, 370}, "Ammobar_soldier_panel_64x64.tga", "Panel"), highlights, rows}));
+        hud.chain({hud.when("Weapon/ShowWeaponIcon", 1), hud.when("Weapon/SelectingWeapon", 1), rows}));
 }
 
 NameNode* hudMapVotePage(HudBuilder& hud) {

@@ -38,12 +38,15 @@ struct DemoListPage {
     const char* confirm;   // the game's number that is 1 while a second press is asked for, or none
     DemoPageButton buttons[2];  // besides the one back, which comes last; an empty one is left out
     const char* startOver = nullptr;  // the game's number that is 1 while a new start is asked for, or none
+    // The single-player settings' prefix ("Skirmish/Skirmish": the page's AI skill, bot ratio, ticket ratio, lives
+    // and overall difficulty), shown below the list with the side, or none.
+    const char* settings = nullptr;
 };
 
 inline constexpr DemoListPage kDemoSkirmishPage{"SkirmishMenu", "SKIRMISH", {0.1f, 0.25f, 0.2f}, 0,
     "Skirmish/InitSkirmish", "Skirmish/SkirmishLevelsList", "Skirmish/SelectSkirmishLevel", nullptr,
     "Skirmish/SkirmishMap", {nullptr, nullptr}, "Skirmish/ShowSkirmishDisconnectConfirm",
-    {{"START", "Skirmish/StartSkirmish"}, {nullptr, nullptr}}};
+    {{"START", "Skirmish/StartSkirmish"}, {nullptr, nullptr}}, nullptr, "Skirmish/Skirmish"};
 inline constexpr DemoListPage kDemoCampaignPage{"CampaignMenu", "CAMPAIGN", {0.3f, 0.2f, 0.1f}, 1,
     "Campaign/InitCampaign", "Campaign/CampaignLevelsList", "Campaign/SelectCampaignLevel",
     "Campaign/CampaignStatisticsList", "Campaign/CampaignMap", {nullptr, nullptr}, nullptr,
@@ -69,8 +72,16 @@ inline constexpr HudRect kDemoPageDetailsList{120, 262, 560, 126};
 struct DemoButtonColumn {
     float wordsX, wordsWidth, x, y, step;
 };
+// Rows given after BACK (with their places) and nodes chained after all rows come last.
 bool finishDemoPage(HudBuilder& hud, std::vector<vyne::Node*>& chain, const std::vector<DemoPageButton>& buttons,
-    const DemoButtonColumn& column, const Press& leave, vyne::NameNode* page);
+    const DemoButtonColumn& column, const Press& leave, vyne::NameNode* page, const std::vector<Row>& moreRows = {},
+    const std::vector<vyne::Node*>& over = {});
+
+// The single-player settings of the prefix as a column of buttons below the list, at the left edge, each stepping
+// its setting through its menu values on a press, its name and value on it (in over); the side first, the overall
+// difficulty below them.
+void demoSinglePlayerSettings(
+    HudBuilder& hud, const char* prefix, vyne::Function* sound, std::vector<Row>& rows, std::vector<vyne::Node*>& over);
 
 // The page's nodes after its name node; false when one cannot be registered.
 bool buildDemoListPage(vyne::System& system, const DemoListPage& made, vyne::NameNode* page, vyne::PathNode* path,

@@ -19,22 +19,28 @@ using MapShape = std::function<bool(float x, float y)>;
 
 // x and y from -1 to 1 over the picture, y down.
 std::string shapeTga(const MapShape& shape, const std::uint8_t colour[4]) {
+    return demoDrawnTga([&](float x, float y, int, int) {
+        return DemoTexel{colour[0], colour[1], colour[2], std::uint8_t(shape(x, y) ? colour[3] : 0)};
+    });
+}
+
+float radius(float x, float y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+std::string demoDrawnTga(const std::function<DemoTexel(float x, float y, int row, int column)>& texel) {
     content::TgaImage image;
     image.depth = 32;
     image.descriptor = 0x28;  // eight alpha bits, top row first
     image.width = image.height = kMapEdge;
     for (int row = 0; row < kMapEdge; ++row)
         for (int column = 0; column < kMapEdge; ++column) {
-            const float x = (column + 0.5f) / kMapEdge * 2 - 1, y = (row + 0.5f) / kMapEdge * 2 - 1;
-            const bool in = shape(x, y);
-            image.texels += {char(colour[2]), char(colour[1]), char(colour[0]), char(in ? colour[3] : 0)};
+            const DemoTexel t =
+                texel((column + 0.5f) / kMapEdge * 2 - 1, (row + 0.5f) / kMapEdge * 2 - 1, row, column);
+            image.texels += {char(t.blue), char(t.green), char(t.red), char(t.alpha)};
         }
     return content::writeTga(image);
 }
-
-float radius(float x, float y) { return std::sqrt(x * x + y * y); }
-
-}  // namespace
 
 std::vector<DemoMapPictureFile> demoMapPictureFiles() {
     static const std::uint8_t kWhite[4] = {0xFF, 0xFF, 0xFF, 0xFF};

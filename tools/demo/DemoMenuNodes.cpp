@@ -73,6 +73,10 @@ Action* actionsOf(System& system, const Press& press) {
 Node* rows(const std::vector<Row>& content, float left, float top, float step) {
     std::vector<PlacedRow> placed;
     for (const Row& row : content) {
+        if (row.place) {
+            left = row.place->left;
+            top = row.place->top;
+        }
         placed.push_back({row.content, row.tabstop, left, top, kWidth, kHeight});
         top += step;
     }
@@ -109,21 +113,60 @@ CullEventActionNode* onButton(System& system, int button, const Press& press) {
     return node;
 }
 
-// A grey button that the focus colours, acting on Select and on Enter; its face is an untextured picture
-// filling its place, so the colours are what it shows.
-Node* button(System& system, const Press& press) {
+namespace {
+
+// A grey face that the focus colours: the two action nodes, then an untextured picture filling the place, so the
+// colours are what it shows.
+Node* face(ActionNode* select, ActionNode* enter) {
     // The outer effect comes last on a quad's way out, so the focus's orange covers the grey while the button
     // has the focus (a normal-to-focus node would colour only the way there, and a button without the focus).
     auto* focused = new FocusEffectNode();
     focused->effect = new ColorEffect(1.0f, 0.5f, 0.0f, 1.0f);
     auto* grey = new EffectNode(new ColorEffect(0.5f, 0.5f, 0.5f, 1.0f));
-    CullEventActionNode* select = onButton(system, Button::SELECT, press);
     focused->setNextNode(0, grey);
     grey->setNextNode(0, select);
-    CullEventActionNode* enter = onButton(system, kEnterButton, press);
     select->setNextNode(0, enter);
     enter->setNextNode(0, new PictureNode());
     return focused;
+}
+
+// On the button's event: back to first while at last, else one up.
+ActionNode* onCycle(System& system, int button, Function* sound, Data* number, Data* atLast, int first, int last) {
+    const auto withSound = [&](Action* step) {
+        auto* list = new ActionListAction();
+        auto* call = new CallFunctionAction();
+        call->function = sound;
+        list->actions().appendObject(system, call);
+        list->actions().appendObject(system, step);
+        return list;
+    };
+    auto* wrap = new SetVariableAction();
+    wrap->variable = number;
+    wrap->data = new IntData(first);
+    auto* up = new ModifyVariableAction();
+    up->variable = number;
+    up->modifyValue = 1.0f;
+    up->limitValue = float(last);
+    auto* filter = new ButtonEvent();
+    filter->setButton(button);
+    auto* node = new IfElseEventActionNode();
+    node->event = filter;
+    node->variable = atLast;
+    node->action = withSound(wrap);
+    node->elseAction = withSound(up);
+    return node;
+}
+
+}  // namespace
+
+// A grey button that the focus colours, acting on Select and on Enter.
+Node* button(System& system, const Press& press) {
+    return face(onButton(system, Button::SELECT, press), onButton(system, kEnterButton, press));
+}
+
+Node* cycleButton(System& system, Function* sound, Data* number, Data* const (&atLast)[2], int first, int last) {
+    return face(onCycle(system, Button::SELECT, sound, number, atLast[0], first, last),
+        onCycle(system, kEnterButton, sound, number, atLast[1], first, last));
 }
 
 void linkPage(System& system, NameNode& page, const Press& leave, const std::vector<Node*>& chain) {

@@ -18,10 +18,15 @@ class System;
 
 namespace quor::tal2::tool {
 
-// The rows of a page, top down: each its content, and whether the content is a tabstop.
+// The rows of a page, top down: each its content, whether the content is a tabstop, and, for a row that does not
+// follow the one before, its own top left corner.
+struct RowPlace {
+    float left, top;
+};
 struct Row {
     vyne::Node* content;
     bool tabstop;
+    const RowPlace* place = nullptr;
 };
 
 // A row at a place of its own (left, top, width, height in the 800 x 600 menu space).
@@ -52,6 +57,11 @@ vyne::Node* placedRows(const std::vector<PlacedRow>& content);
 // An action node that runs the press's actions on a press of that button.
 vyne::CullEventActionNode* onButton(vyne::System& system, int button, const Press& press);
 vyne::Node* button(vyne::System& system, const Press& press);
+// A button of the same look that steps the game's number on Select and on Enter, from first up to last and then
+// back to first; atLast[i] (one for each of the two events, as the file holds each inline in one place) reads 1
+// while the number is at last.
+vyne::Node* cycleButton(vyne::System& system, vyne::Function* sound, vyne::Data* number, vyne::Data* const (&atLast)[2],
+    int first, int last);
 // A page of the interface path: its nodes chained in order, and Back anywhere on it doing what its leaving
 // button does.
 void linkPage(vyne::System& system, vyne::NameNode& page, const Press& leave, const std::vector<vyne::Node*>& chain);

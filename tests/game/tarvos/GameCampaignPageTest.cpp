@@ -24,13 +24,13 @@ const Color32 kCampaignPage(76, 51, 25, 255);
 const Color32 kLoadingScreen(38, 76, 25, 255);
 constexpr unsigned int kBackdropX = 770, kBackdropY = 300;
 // The box over the loading screen (0.1, 0.1, 0.3): the briefing, then the information screen; the load bar's
-// fill (0.2, 0.8, 0.4) from its left end; the spawn screen's first kit box.
+// fill (0.2, 0.8, 0.4) from its left end; the spawn screen's first kit (the white of the rifleman's sign on it).
 const Color32 kBox(25, 25, 76, 255);
 constexpr unsigned int kBoxX = 400, kBoxY = 200;
 const Color32 kLoadBarFill(51, 204, 102, 255);
 constexpr unsigned int kLoadBarX = 205, kLoadBarY = 415;
-const Color32 kKitBox(255, 255, 255, 255);
-constexpr unsigned int kKitX = 150, kKitY = 150;
+const Color32 kKitBox(244, 240, 236, 255);
+constexpr unsigned int kKitX = 48, kKitY = 72;
 
 // A box of the 800 x 600 frame.
 struct Box {

@@ -181,6 +181,8 @@ TEST_F(GameDemo, AScriptedRunGoesOnThroughARelaunchToItsFrameCount) {
 }
 
 TEST_F(GameDemo, TheGameShowsTheDemoLevelFromAboveTheCrossing) {
+    // The frame-rate counter, off at a first start, shown as the console shows it.
+    rewriteInArchive(root() / "Mods/TARVOS/Archives/Tarvos/game.tpa", "console.showFPS 0", "console.showFPS 1");
     // The picture's name is the folder's the game was started in, not the data folder's it works in. The game's clock
     // steps 1/60 s a frame: the 150 frames are 2.5 s of the level (the fire's smoke, the marks' volleys) on any
     // machine.

@@ -21,11 +21,11 @@ const Color32 kCustomGamePage(64, 26, 77, 255);
 const Color32 kLoadingScreen(38, 76, 25, 255);
 const Color32 kLoadBarFill(51, 204, 102, 255);
 constexpr unsigned int kLoadBarX = 205, kLoadBarY = 415;
-// The information screen's box (0.1, 0.1, 0.3) and its button; in the game, the spawn screen's first kit box and
-// the sky above the spawn screen's panel.
+// The information screen's box (0.1, 0.1, 0.3) and its button; in the game, the spawn screen's first kit (the white of
+// the rifleman's sign on it) and the sky above the spawn screen's panel.
 const Color32 kInfoBox(25, 25, 76, 255);
 constexpr unsigned int kInfoBoxX = 400, kInfoBoxY = 200, kPlayX = 440, kPlayY = 285;
-const Color32 kKitBox(255, 255, 255, 255);
+const Color32 kKitBox(244, 240, 236, 255);
 const Color32 kSky(168, 216, 240, 255);
 constexpr unsigned int kFirstKitX = 48, kFirstKitY = 72, kSkyX = 40, kSkyY = 15;
 constexpr unsigned int kBackdropX = 740, kBackdropY = 300;

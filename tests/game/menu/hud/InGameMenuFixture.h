@@ -132,20 +132,27 @@ protected:
             const std::string name = fs::relative(entry.path(), kMenus).generic_string();
             if (name.rfind("Texture/", 0) == 0) {
                 const std::optional<Color32> colour = flatColour(builtFile(entry.path()));
-                // The map's pictures and the pointer's arrow have shapes; every other picture is flat.
-                const bool shaped = name.rfind("Texture/Minimap/", 0) == 0 ||
-                                    name.rfind("Texture/Submarine/", 0) == 0 || name == "Texture/mouse_s2.tga";
-                EXPECT_TRUE(colour.has_value() || shaped) << name << " is no flat picture";
+                // The map's, the kits' and the demo vehicles' pictures and the pointer's arrow have shapes; every
+                // other picture is flat.
+                const bool mapPicture = name.rfind("Texture/Minimap/", 0) == 0 ||
+                                        name.rfind("Texture/Submarine/", 0) == 0 || name.rfind("Texture/Kits/", 0) == 0 ||
+                                        name.rfind("Texture/Vehicle/Icon_demo_", 0) == 0 || name == "Texture/mouse_s2.tga";
+                EXPECT_TRUE(colour.has_value() || mapPicture) << name << " is no flat picture";
                 if (colour)
                     pixels->picture(name.substr(8), *colour);
-                else
+                else {
                     pixels->file("Menu/" + name, builtFile(entry.path()));
+                    shaped.insert(name.substr(8));
+                }
             } else {
                 pixels->file("menu/" + name, builtFile(entry.path()));
             }
         }
         published.emplace(pixels->system(), root, fakes.reach);
     }
+
+    // The pictures of the root that have shapes (the map's, the kits'), by their names below "Texture/".
+    std::set<std::string> shaped;
 
     bool load() {
         before = namedIn(pixels->system());
@@ -173,6 +180,9 @@ protected:
                 continue;
             const char* name = system.pictureName(quad.handle);
             marked = marked || (name && std::string(name) == marker);
+            // A shaped picture has no one colour to expect.
+            if (name && shaped.count(name))
+                continue;
             for (int corner = 0; corner < 4; ++corner) {
                 const auto [x, y] = pixels->inside(quad, corner);
                 if (x < 0 || y < 0 || x >= 400 || y >= 300 || !pixels->covers(quad, x, y))

@@ -48,15 +48,16 @@ TEST(InGameMenuFiles, EveryPicturePreloadedOrNamedIsAFlatFileOfTheRoot) {
     const char* const named[] = {"Ammo/Icon_artillery.tga", "Debriefing/classes/dead_16x16.tga",
         "Debriefing/medals/empty_8x8.tga", "Weapon/Icon_walter.tga", "Vehicle/Icon_zero.tga",
         "Healthbar_full_assault_64x64.tga", "flag_ticket_us.tga", "Icon_vehicledot_local.tga",
-        "Menu/serverinfo/menu_icon_player_16x16.dds", "Kits/Icon_scout_axis_selected.tga", "empty.tga", "hk.tga"};
+        "Menu/serverinfo/menu_icon_player_16x16.dds", "empty.tga", "hk.tga"};
     for (const char* name : named)
         EXPECT_TRUE(flatColour(builtFile(kMenus / "Texture" / name)).has_value()) << name;
     std::size_t pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kMenus / "Texture"))
         pictures += entry.is_regular_file() ? 1 : 0;
-    // The root's 186 for the game and 3 for the main menu, the pointer's and the main menu's bar, the map's
-    // 20 shaped ones and the server rows' pure picture.
-    EXPECT_EQ(pictures, 212u);
+    // The root's 176 flat ones for the game and 3 for the main menu, the pointer's and the main menu's bar, the
+    // map's 20 shaped ones, the kits' 30 (five kits, two sides, three states), the demo vehicles' 4 icons and the
+    // server rows' pure picture.
+    EXPECT_EQ(pictures, 236u);
 }
 
 TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShowWhatTheirQuadsSay) {
@@ -71,7 +72,7 @@ TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShow
     pat->setRespawnTime(10.0f);
     run(5.5f);
     ASSERT_TRUE(published->hud->getSpawnInterface()->isSpawnMenuShown());
-    EXPECT_TRUE(expectPicturesAsLogged("the spawn screen", "Kits/Icon_scout_axis_selected.tga")) << "the axis kits";
+    EXPECT_TRUE(expectPicturesAsLogged("the spawn screen", "Kits/Icon_medic_axis.tga")) << "the axis kits";
 
     pat->setIsAlive(true);
     run(kHudStep);

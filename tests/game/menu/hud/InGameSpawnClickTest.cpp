@@ -53,7 +53,7 @@ TEST_F(InGameSpawnClick, TheKitsAndTheDoneButtonTakeTheirClicksOverTheFullMap) {
 
     MenuDriver drive(pixels->system());
     drive.update(1.1f);
-    for (int kit : {4, 0, 3}) {
+    for (int kit : {3, 1, 3}) {
         SCOPED_TRACE("kit " + std::to_string(kit));
         const tal2::tool::HudRect r = tal2::tool::hudSpawnKit(kit);
         const auto at = pointer(quads, r.x + r.width / 2, r.y + r.height / 2);

@@ -44,7 +44,7 @@ const Color32 kReasonBox(128, 25, 25, 255);
 constexpr unsigned int kReasonBoxX = 530, kReasonBoxY = 30;
 constexpr PictureArea kReasonLine{250, 58, 280, 25};
 // The HUD's chat line while it is open.
-constexpr PictureArea kChatLine{10, 125, 520, 16};
+constexpr PictureArea kChatLine{10, 255, 520, 16};
 // The server page's details of the chosen server: its address, name and ping.
 constexpr PictureArea kServerDetails{595, 60, 195, 70};
 

@@ -251,7 +251,7 @@ TEST_F(GamePlayLan, AProfileMadeOnTheProfilePageIsSwitchedToAndBackAndTheChoiceI
 }
 
 // A motion's place is where the pointer goes from the top left corner in steps of 1.32 menu units (the first
-// motion only parks it). The infantry page's fire, next and previous item clicked and bound to F, O and B (keys
+// motion only parks it). The infantry page's fire, next and previous item clicked and bound to F, 7 and B (keys
 // the default controls leave free: a bound key asks first), then saved with the controls page's SAVE (three down
 // from the infantry's button); a new process shows the same keys on the same rows.
 TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
@@ -267,11 +267,12 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
                              "530 mouse-move 250 177  # next item's, the tenth\n"
                              "540 mouse-down\n"
                              "545 mouse-up\n" +
-                             pressed(560, "O") +
+                             pressed(560, "7") +
                              "600 mouse-move 250 191  # previous item's, the eleventh\n"
                              "610 mouse-down\n"
                              "615 mouse-up\n" +
-                             pressed(630, "B") + "700 screenshot bound.tga\n" + pressed(710, "Backspace") +
+                             pressed(630, "B") + "660 mouse-move 500 20  # the arrow off the keys\n" +
+                             "700 screenshot bound.tga\n" + pressed(710, "Backspace") +
                              pressed(780, "Down") + pressed(800, "Down") + pressed(820, "Down") + pressed(850, "Return") +
                              "900 screenshot saved.tga\n";
     std::map<std::string, Picture> shots = play(bind, 910, {"before.tga", "bound.tga", "saved.tga"});
@@ -281,7 +282,7 @@ TEST_F(GamePlayLan, ReboundFireAndWheelPairAreKeptForANewProcess) {
         EXPECT_GT(changedWords(shots["before.tga"], shots["bound.tga"], key), 4) << "row at " << key.y;
     const std::string infantry = documents("Profiles/Custom/Controls/Infantry.con");
     for (const char* line : {"ControlMap.addKeyToTriggerMapping c_PIFire IDFKeyboard IDKey_F c_CMPushAndHold\n",
-             "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_O c_CMNonRepetive\n",
+             "ControlMap.addKeyToTriggerMapping c_PINextItem IDFKeyboard IDKey_7 c_CMNonRepetive\n",
              "ControlMap.addKeyToTriggerMapping c_PIPrevItem IDFKeyboard IDKey_B c_CMNonRepetive\n"})
         EXPECT_NE(infantry.find(line), std::string::npos) << line << "in\n" << infantry;
     EXPECT_EQ(infantry.find("c_PIFire IDFMouse"), std::string::npos) << "the mouse no longer fires";

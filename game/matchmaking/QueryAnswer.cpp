@@ -108,7 +108,7 @@ private:
         ++mRec->packetnum;
         std::memcpy(text + length, mPrefix, sizeof mPrefix);
         length = putNumber(text, length + mPrefixLength, mRec->packetnum);
-        qrSendDatagram(mRec->querysock, text, length, mTo);
+        qrSendDatagram(mRec->querysock, text, length, mTo, mRec->replySource);
         mSent += length;
     }
     // The window's text of length characters, of which the first taken ones start the next packet.
@@ -308,7 +308,7 @@ void qr_parse_query(qr_t qrec, char* query, int length, const psock::sockaddr* s
         rec->no_query = 0;
     const std::uint32_t now = current_time();
     if (!rec->answerBytes.afford(now) || !rec->load.admit(from.sin_addr.s_addr, now)) {
-        qrSendDatagram(rec->querysock, "\\f\\", 3, from);
+        qrSendDatagram(rec->querysock, "\\f\\", 3, from, rec->replySource);
         rec->answerBytes.spend(3);
         return;
     }

@@ -32,7 +32,7 @@ bool qr_admit_sender(qr_t rec, const char* query, int length, const psock::socka
         return false;
     char text[kQrChallengeLength + 1];
     rec->senders.challenge(address, port, now, text);
-    qrSendDatagram(rec->querysock, text, kQrChallengeLength, from);
+    qrSendDatagram(rec->querysock, text, kQrChallengeLength, from, rec->replySource);
     rec->challengeBytes.spend(kQrChallengeLength);
     return false;
 }

@@ -31,8 +31,7 @@ qr_t recordOf(qr_t qrec) { return qrec ? qrec : &defaultRecord; }
 
 void copyText(char* to, std::size_t size, const char* from) { std::snprintf(to, size, "%s", from ? from : ""); }
 
-// Null or empty: the any-address; dotted or a name (127.0.0.1 too binds only itself, so a server kept private
-// answers no other network); all ones when neither resolves.
+// Null or empty: the any-address; dotted or a name; all ones when neither resolves.
 std::uint32_t bindAddressOf(const char* ip) {
     if (!ip || !*ip)
         return psock::htonl(psock::INADDR_ANY);
@@ -41,6 +40,12 @@ std::uint32_t bindAddressOf(const char* ip) {
         return psock::INADDR_NONE;
     return address;
 }
+
+// 127.0.0.1 binds the any-address, which a LAN search's broadcast reaches (the loopback address receives none),
+// and answers from 127.0.0.1, so that a browser lists the address its game is reached at (from the any-address
+// the route would pick the machine's other one for a broadcast's sender) and nothing leaves the machine: the
+// system sends no datagram from the loopback address to another host.
+bool isLoopback(std::uint32_t address) { return address == psock::htonl(psock::INADDR_LOOPBACK); }
 
 void resolveMaster(qr_t rec) {
     rec->masterAddress = psock::INADDR_NONE;
@@ -67,7 +72,7 @@ void qr_post_heartbeat(qr_t rec, int statechanged) {
     to.sin_family = psock::AF_INET;
     to.sin_addr.s_addr = rec->masterAddress;
     to.sin_port = rec->masterPort;
-    qrSendDatagram(rec->hbsock, text, length, to);
+    qrSendDatagram(rec->hbsock, text, length, to, rec->replySource);
     rec->lastheartbeat = current_time();
 }
 
@@ -101,12 +106,13 @@ QrPacketSink setQrPacketSink(QrPacketSink sink) {
     return previous;
 }
 
-void qrSendDatagram(int socket, const char* data, int length, const psock::sockaddr_in& to) {
+void qrSendDatagram(int socket, const char* data, int length, const psock::sockaddr_in& to, std::uint32_t from) {
     if (packetSink) {
         packetSink(socket, data, length, to);
         return;
     }
-    psock::sendto(socket, data, length, 0, reinterpret_cast<const psock::sockaddr*>(&to), sizeof to);
+    psock::sendtoFrom(socket, data, length, 0, reinterpret_cast<const psock::sockaddr*>(&to), sizeof to,
+        psock::in_addr{from});
 }
 
 int qr_init(qr_t* qrec, const char* ip, int baseport, const char* gamename, const char* secret_key,
@@ -122,7 +128,9 @@ int qr_init(qr_t* qrec, const char* ip, int baseport, const char* gamename, cons
     }
     // All ones is no local address; the system would bind it all the same.
     const std::uint32_t local = bindAddressOf(ip);
-    const int port = local == psock::INADDR_NONE ? -1 : bindFirstFree(s, local, baseport);
+    const int port = local == psock::INADDR_NONE
+                         ? -1
+                         : bindFirstFree(s, isLoopback(local) ? psock::htonl(psock::INADDR_ANY) : local, baseport);
     unsigned long nonBlocking = 1;
     if (port < 0 || ioctlsocket(s, WSA_FIONBIO, &nonBlocking) != 0) {
         closesocket(s);
@@ -138,6 +146,7 @@ int qr_init(qr_t* qrec, const char* ip, int baseport, const char* gamename, cons
     rec->qr_rules_callback = qr_rules_callback;
     rec->qr_players_callback = qr_players_callback;
     rec->udata = userdata;
+    rec->replySource = isLoopback(local) ? local : 0;
     rec->qport = port;
     rec->lastheartbeat = 0;
     rec->queryid = 1;

@@ -61,6 +61,8 @@ struct qr_implementation_t {
     ByteBudget answerBytes{kQrAnswerBytesPerSecond};
     ByteBudget challengeBytes{kQrChallengeBytesPerSecond};
     void* udata = nullptr;
+    // Where the datagrams leave from, in network byte order (0: the route's choice).
+    std::uint32_t replySource = 0;
 };
 using qr_t = qr_implementation_t*;
 
@@ -93,7 +95,8 @@ void gs_encode(const unsigned char* data, int length, char* output);
 // sendto back; the previous sink is returned.
 using QrPacketSink = void (*)(int socket, const char* data, int length, const PSL::sockets::sockaddr_in& to);
 QrPacketSink setQrPacketSink(QrPacketSink sink);
-void qrSendDatagram(int socket, const char* data, int length, const PSL::sockets::sockaddr_in& to);
+// From the local address (network byte order; 0: the one the route picks).
+void qrSendDatagram(int socket, const char* data, int length, const PSL::sockets::sockaddr_in& to, std::uint32_t from);
 // The default record, for tests of its state.
 qr_t qrDefaultRecord();
 

@@ -137,20 +137,25 @@ TEST_F(QueryStrangers, UnderAFloodFrom200AddressesAKnownBrowserIsAnswered20Times
         floodIn, floodOut, static_cast<double>(floodOut) / static_cast<double>(floodIn), answered);
 }
 
-TEST(QueryStrangersSocket, TheQuerySocketIsOnTheAddressTheServerWasGiven) {
+// 127.0.0.1 binds the any-address, which broadcasts reach, and answers from 127.0.0.1, where its game is reached.
+TEST(QueryStrangersSocket, TheQuerySocketBindsTheGivenAddressAndALoopbackServerAnswersFromLoopback) {
     tarvos::test::LoopbackGuard guard;
     qr_hostname[0] = '\0';
     struct Case {
         const char* given;
         std::uint32_t bound;
+        std::uint32_t from;
     };
-    for (const Case& c : {Case{"127.0.0.1", psock::htonl(psock::INADDR_LOOPBACK)},
-             Case{"", psock::htonl(psock::INADDR_ANY)}}) {
+    const std::uint32_t loopback = psock::htonl(psock::INADDR_LOOPBACK);
+    const std::uint32_t any = psock::htonl(psock::INADDR_ANY);
+    const std::uint32_t other = psock::inet_addr("127.0.0.2");
+    for (const Case& c : {Case{"127.0.0.1", any, loopback}, Case{"", any, 0}, Case{"127.0.0.2", other, 0}}) {
         ASSERT_EQ(qr_init(nullptr, c.given, 0, "g", "k", nullptr, nullptr, nullptr, nullptr, nullptr), 0) << c.given;
         psock::sockaddr_in local{};
         int length = sizeof local;
         ASSERT_EQ(psock::getsockname(qrDefaultRecord()->querysock, reinterpret_cast<psock::sockaddr*>(&local), &length), 0);
         EXPECT_EQ(local.sin_addr.s_addr, c.bound) << c.given;
+        EXPECT_EQ(qrDefaultRecord()->replySource, c.from) << c.given;
         qr_shutdown(nullptr);
     }
 }

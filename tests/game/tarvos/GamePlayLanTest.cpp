@@ -3,8 +3,7 @@
 // shows the main menu; fire and the wheel pair rebound on the infantry controls and saved are the bindings a new
 // process shows and its profile's script holds; "Player Two" made on the profile page, switched to and back, and
 // the choice kept by a new process; the server's tarvos-ded hosting the demo on the LAN of 127.0.0.1 is listed on
-// the LAN page of a game whose LAN search goes to 127.0.0.1 (the server binds only that address, which no
-// broadcast reaches), and joining it passes to the loading screen, the spawn and the HUD, where the rebound fire
+// the LAN page of a game whose LAN search goes to 127.0.0.1, and joining it passes to the loading screen, the spawn and the HUD, where the rebound fire
 // key fires; joining passes to the loading screen too for a game hosting from its create-game page for a second game; on the internet the stand-ins see the server's
 // heartbeat and the game's availability check and list request, and the internet page lists the server from its
 // direct query, shows its details and joins it.

@@ -1,6 +1,6 @@
 // A hosted game found by a browsing player, both through the factory's objects: on the LAN by a search sent to
-// 127.0.0.1 (the host binds only that address, which no broadcast reaches) while this test holds the LAN ports, and on the internet through the stand-ins of the
-// availability check, the heartbeat receiver (which also checks the host's validation answer) and the master.
+// 127.0.0.1 or broadcast on the loopback network while this test holds the LAN ports, and on the internet through
+// the stand-ins of the availability check, the heartbeat receiver (which also checks the host's validation answer) and the master.
 #include "game/api/ServerData.h"
 #include "game/matchmaking/MatchmakingFactory.h"
 #include "game/matchmaking/MatchmakingSettings.h"
@@ -87,6 +87,15 @@ protected:
         }
         return true;
     }
+    // A LAN host bound to 127.0.0.1 on the first LAN port, and a LAN search for it with the settings.
+    void searchTheLanForAHostOnLoopback() {
+        setMatchmakingSettings(settings);
+        makeHost();
+        ASSERT_TRUE(host->addBackendService("lan", "127.0.0.1", 22000));
+        host->startHost("lan");
+        makeJoin("lan");
+        join->serverListFullUpdate("lan");
+    }
     ServerData* listed() const { return heard.reports.empty() ? nullptr : heard.reports.back().record; }
 
     tarvos::test::ScopedEnv key{"TARVOS_MATCHNET_KEY", std::string("tarvos")};
@@ -106,12 +115,7 @@ TEST_F(EndToEnd, ALanHostIsListedWithItsPlayersThroughTheKeyMap) {
     // A server another test started answers the same broadcast on the same port, and shares its datagrams.
     if (tarvos::test::PortLock::heldElsewhere(tarvos::test::PortLock::kLanFirst))
         GTEST_SKIP() << "another program holds the first LAN port";
-    setMatchmakingSettings(settings);
-    makeHost();
-    ASSERT_TRUE(host->addBackendService("lan", "127.0.0.1", 22000));
-    host->startHost("lan");
-    makeJoin("lan");
-    join->serverListFullUpdate("lan");
+    ASSERT_NO_FATAL_FAILURE(searchTheLanForAHostOnLoopback());
     ASSERT_TRUE(frames([&] { return listed() != nullptr; }));
     ServerData& record = *listed();
     EXPECT_EQ(record.getServiceId(), "lan");
@@ -123,6 +127,21 @@ TEST_F(EndToEnd, ALanHostIsListedWithItsPlayersThroughTheKeyMap) {
     EXPECT_EQ(record.getStringData(KeyTypePlayer, 1, "kills"), "4");
     EXPECT_EQ(record.getStringData(KeyTypeRules, "bot_skill"), "2");
     EXPECT_EQ(record.getStringData(KeyTypeServer, "password"), "(NONE)");
+    host->stopHost("");
+}
+
+// A server bound to 127.0.0.1 receives a broadcast (its query port binds the any-address) and is listed at 127.0.0.1,
+// where its game is reached: its answers leave from there, never from another address of the machine.
+TEST_F(EndToEnd, AHostBoundToLoopbackIsFoundByABroadcastAndListedAtLoopback) {
+    std::optional<tarvos::test::PortLock> lanPorts = tarvos::test::PortLock::lanRange();
+    ASSERT_TRUE(lanPorts.has_value());
+    if (tarvos::test::PortLock::heldElsewhere(tarvos::test::PortLock::kLanFirst))
+        GTEST_SKIP() << "another program holds the first LAN port";
+    settings.lanBroadcast = "127.255.255.255";
+    ASSERT_NO_FATAL_FAILURE(searchTheLanForAHostOnLoopback());
+    ASSERT_TRUE(frames([&] { return listed() != nullptr; })) << "the broadcast found no host";
+    EXPECT_EQ(listed()->getAddress(), "127.0.0.1");
+    EXPECT_EQ(listed()->getStringData(KeyTypeServer, "hostname"), "Crossing Den");
     host->stopHost("");
 }
 

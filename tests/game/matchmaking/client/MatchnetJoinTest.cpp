@@ -174,7 +174,7 @@ class LanSearch : public JoinService {
 protected:
     LanSearch() {
         MatchmakingSettings settings;
-        settings.lanBroadcast = "127.0.0.1";  // the hosts bind only 127.0.0.1, which no broadcast reaches
+        settings.lanBroadcast = "127.0.0.1";
         setMatchmakingSettings(settings);
     }
     std::optional<tarvos::test::PortLock> lanPorts = tarvos::test::PortLock::lanRange();

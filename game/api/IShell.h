@@ -51,6 +51,9 @@ public:
     virtual int messageBox(const std::string& text, const std::string& caption, unsigned int style) = 0;
     // The integer preference of the key, or the default.
     virtual int getPreference(const std::string& key, int defaultValue) = 0;
+    // Stores the integer preference of the key where the next start reads it; a shell without preferences
+    // keeps none.
+    virtual void setPreference(const std::string& /*key*/, int /*value*/) {}
     // The application's version text with its build number; empty when the shell has none.
     virtual std::string getVersionWithBuild() = 0;
     // While forced, full-screen requests are ignored and the program stays in a window.

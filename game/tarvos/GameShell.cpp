@@ -81,6 +81,11 @@ int GameShell::getPreference(const std::string& key, int defaultValue) {
     return static_cast<int>(PSL::GetPrefAsSInt32(key.c_str(), defaultValue));
 }
 
+void GameShell::setPreference(const std::string& key, int value) {
+    PSL::SetPrefAsSInt32(key.c_str(), value);
+    PSL::FlushPreferencesToDisk();
+}
+
 void GameShell::setForceWindowMode(bool force) { g_forceWindowMode = force; }
 
 bool GameShell::isFullScreen() { return GameDisplay::IsFullScreen(); }

@@ -24,6 +24,7 @@ public:
     void setForegroundWindow(void* window) override;
     int messageBox(const std::string& text, const std::string& caption, unsigned int style) override;
     int getPreference(const std::string& key, int defaultValue) override;
+    void setPreference(const std::string& key, int value) override;
     std::string getVersionWithBuild() override { return {}; }
     void setForceWindowMode(bool force) override;
     bool getForceWindowMode() override;

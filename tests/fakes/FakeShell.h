@@ -68,6 +68,10 @@ public:
         auto found = preferences.find(key);
         return found == preferences.end() ? defaultValue : found->second;
     }
+    void setPreference(const std::string& key, int value) override {
+        log.push_back("shell.setPreference " + key + " " + std::to_string(value));
+        preferences[key] = value;
+    }
     std::string getVersionWithBuild() override { return version; }
     void setForceWindowMode(bool force) override {
         log.push_back(std::string("shell.setForceWindowMode ") + (force ? "1" : "0"));

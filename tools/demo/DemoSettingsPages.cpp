@@ -40,7 +40,8 @@ std::vector<Setting> demoVideoSettings() {
         {"GRAPHICS", "Options/Video/GraphicsQuality", 1, 3, 1},
         {"VIEW DISTANCE", "Options/Video/Viewdistance", 0, 100, 0}, {"LIGHT MAPS", "Options/Video/Lightmaps", 0, 1, 1},
         {"EFFECTS", "Options/Video/EffectsQuality", 1, 3, 1},
-        {"DRAW UNDER SPAWN", "Options/Video/RenderWhenSpawnMenu", 0, 1, 1}};
+        {"DRAW UNDER SPAWN", "Options/Video/RenderWhenSpawnMenu", 0, 1, 1},
+        {"FULL SCREEN", "Options/Video/FullScreen", 0, 1, 1}};
 }
 
 bool buildDemoGeneralPage(System& system, NameNode* page, const Press& leave, Function* sound) {
@@ -72,9 +73,11 @@ bool buildDemoVideoPage(System& system, NameNode* page, const Press& leave, Func
     for (int i = 0; i < 3; ++i)
         addButton(system, hud, nodes, {kLeft + 110 + 100.0f * float(i), kTop, 90, 32},
             {presets[i], {sound, nullptr, nullptr, nullptr, nullptr, {{level, i + 1}}, change}});
-    addSettings(system, hud, nodes, demoVideoSettings(), kLeft, kTop + 50);
-    nodes.nodes.push_back(
-        hud.words({kLeft, kTop + 50 + 8 * kSettingRow + 10, 420, 20}, "A VALUE MOVED BY HAND MAKES THE PRESET CUSTOM"));
+    const std::vector<Setting> settings = demoVideoSettings();
+    addSettings(system, hud, nodes, settings, kLeft, kTop + 50);
+    const float below = kTop + 50 + float(settings.size()) * kSettingRow + 10;
+    nodes.nodes.push_back(hud.words({kLeft, below, 420, 20}, "A VALUE MOVED BY HAND MAKES THE PRESET CUSTOM"));
+    nodes.nodes.push_back(hud.words({kLeft, below + 24, 420, 20}, "FULL SCREEN 0 IS A WINDOW, FROM THE NEXT START"));
     nodes.nodes.push_back(hud.words({490, kTop + 8, 280, 20}, "DISPLAY MODE"));
     nodes.nodes.push_back(hud.pickList({490, kTop + 40, 280, 300}, "Options/Video/DisplayModeList",
         "Options/Video/SelectDisplayModeList", 24));

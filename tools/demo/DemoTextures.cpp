@@ -1,6 +1,7 @@
 // The demo mod's textures: the default texture that names without a file fall back to (a DDS with stored
 // levels), the white texture of the render settings and the flag texture a level load pre-caches (TGA), the
-// walls' sandstone blocks (a DXT1 DDS with its mip-map chain) and the smoke's round puff (TGA with alpha).
+// walls' sandstone blocks and the water's layers and normal map (DXT1 DDS files with their mip-map chains) and
+// the smoke's round puff (TGA with alpha).
 #include "tools/content/TextureFileWriter.h"
 #include "tools/demo/DemoParts.h"
 
@@ -24,6 +25,17 @@ std::string defaultTexture() {
 // enough that the sun's light does not wash them out.
 std::string wallTexture() {
     const std::string block("\x47\x52\x23\x29\x00\x00\x00\x55", 8);
+    std::string texels;
+    for (int i = 0; i < 23; ++i)
+        texels += block;
+    return content::writeDds({16, 16, 0, 5, "DXT1", 0, 0, false, texels});
+}
+
+// A 16 x 16 DXT1 chain down to 1 x 1 (5 levels, 23 blocks) whose rows alternate between the two RGB 565 colours;
+// the first is the greater, so that the blocks take four colours and none is transparent.
+std::string stripedDxt1(std::uint16_t first, std::uint16_t second) {
+    const std::string block{char(first & 0xFF), char(first >> 8), char(second & 0xFF), char(second >> 8), '\x00',
+        '\x55', '\x00', '\x55'};
     std::string texels;
     for (int i = 0; i < 23; ++i)
         texels += block;
@@ -66,7 +78,13 @@ bool DemoParts::addTextures() {
            // The soldier's olive drab cloth (110, 125, 70), which his skinned body's shader lays on.
            addFile("Mods/TARVOS/texture/demo_soldier.tga", plainTga(4, "\x46\x7D\x6E")) &&
            addFile("Mods/TARVOS/texture/demo_wall.dds", wallTexture()) &&
-           add("Mods/TARVOS/Archives/texture.tpa", "texture/demo_puff.tga", puffTexture());
+           add("Mods/TARVOS/Archives/texture.tpa", "texture/demo_puff.tga", puffTexture()) &&
+           // The water's two colour layers, which its shader multiplies with the depth colours: light blue (120,
+           // 180, 220 and 100, 160, 205) and nearly white (235, 245, 250 and 215, 230, 240); its flat normal map
+           // (128, 128, 255: straight up). Startup.con names them.
+           addFile("Mods/TARVOS/texture/demo_water1.dds", stripedDxt1(0x7DBB, 0x6519)) &&
+           addFile("Mods/TARVOS/texture/demo_water2.dds", stripedDxt1(0xEFBF, 0xD73E)) &&
+           addFile("Mods/TARVOS/texture/demo_water_normal.dds", stripedDxt1(0x841F, 0x841E));
 }
 
 }  // namespace quor::tal2::tool

@@ -22,6 +22,7 @@ const Needed kNeeded[] = {
     {"materialmap.raw", "its ground has no materials"},
     {"Textures/terrainDetail.tga", "its ground has no detail texture"},
     {"Textures/InGameMap.tga", "its map shows a placeholder"},
+    {"WaterShader.rs", "its water draws black"},
     {"Menu/thumbnail.tga", "the menus show no picture of it"},
     {"Menu/Load.tga", "its loading screen has no picture"},
     {"GameTypes/conquest.con", "it has no conquest mode"},

@@ -39,6 +39,7 @@ bool VideoOptions::registerMenuData() {
     publish.data<vyne::IntRefData>(page, "EffectsQuality", &mEffectsQuality);
     publish.data<vyne::IntRefData>(page, "Performance", &mPerformance);
     publish.data<vyne::BoolRefData>(page, "RenderWhenSpawnMenu", &mRenderWhenSpawnMenu);
+    publish.data<vyne::BoolRefData>(page, "FullScreen", &mFullScreen);
     vyne::GwListBoxData* list = nullptr;
     if (!publish.required(list, page, "DisplayModeList"))
         return false;

@@ -141,6 +141,11 @@ private:
     int mEffectsQuality = 2;
     int mPerformance = 0;
     bool mRenderWhenSpawnMenu = true;
+    // Full screen or a window: the application preference "GameDisplayMode" (1 full screen, 2 a window) that
+    // the next start reads; the load reads it, and a save after a load writes it when the choice changed (so a
+    // save before any load keeps the player's window).
+    bool mFullScreen = true;
+    bool mFullScreenRead = false;
     DisplayModeValues mDisplayMode;
     DisplayModeValues mGameDisplayMode;
     vyne::GwListBoxData* mDisplayModeList = nullptr;

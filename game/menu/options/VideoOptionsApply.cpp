@@ -49,6 +49,8 @@ bool VideoOptions::loadVideoOptions() {
     mFiles.load();
     mFiles.run("Settings/VideoDefault.con");
     const int preference = shell ? shell->getPreference("GameDisplayMode", 1) : 1;
+    mFullScreen = preference == 1;
+    mFullScreenRead = shell != nullptr;
     const bool fullScreen = shell && shell->isFullScreen();
     if ((preference == 1 && fullScreen) || (preference == 0 && !fullScreen))
         mParts.host->setFullScreen(true);

@@ -64,8 +64,11 @@ bool VideoOptions::saveVideoOptions() {
     const auto lines = [this] {
         mPendingChanges = 0;
         const DisplayModeValues mode = selectedDisplayMode();
-        if (shell)
+        if (shell) {
             shell->setDisplayPreferences(mode.width, mode.height, mode.depth, mode.refresh);
+            if (mFullScreenRead && mFullScreen != (shell->getPreference("GameDisplayMode", 1) == 1))
+                shell->setPreference("GameDisplayMode", mFullScreen ? 1 : 2);
+        }
         setGameDisplayMode(mode.width, mode.height, mode.depth, mode.refresh);
         std::ostringstream out;
         const auto line = [&out](const char* command, int value) { out << command << ' ' << value << '\n'; };

@@ -37,7 +37,8 @@ using quor::tal2::getLowerCase;
 const std::set<std::string> kWaitingForGameModuleCommands = {};
 // The commands of objects the game's render setup makes, which this engine has none of: their lines are refused
 // as unknown here, and the game's own run (GameDemoTest's picture) shows what they do.
-const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor"};
+const std::set<std::string> kRenderSetupCommands = {"Shadow.shadowColor", "Water.texLayer1", "Water.texLayer2",
+    "Water.normalmap"};
 // The commands of the menus' pages, which this engine has none of (the server program none at all): the remembered
 // profile's line is refused as unknown here, and the game's own runs show it taken.
 const std::set<std::string> kMenuPageCommands = {"game.setProfile", "game.normalChatColor", "game.axisRadioColor",

@@ -85,6 +85,25 @@ TEST_F(VideoOptionsTest, TheViewDistanceIsCappedByTheCommandAndByTheSaveNotByThe
     EXPECT_EQ(count(log, "setup.setViewDistance 800"), 1) << "the base distance at the percentage";
 }
 
+// The window or full-screen choice is the preference "GameDisplayMode" (1 full screen, 2 a window): a save before
+// any load (a profile's use saves from code) keeps the player's window; the load shows it and a changed choice is
+// written; an unchanged one writes nothing.
+TEST_F(VideoOptionsTest, TheFullScreenChoiceIsThePreferenceTheLoadReadsAndTheSaveWrites) {
+    shellFake.preferences["GameDisplayMode"] = 2;
+    page().saveVideoOptions();
+    EXPECT_EQ(shellFake.preferences["GameDisplayMode"], 2) << "a save before a load";
+    page().loadVideoOptions();
+    EXPECT_EQ(data("Options/Video/FullScreen")->value(system), 0.0f);
+    page().saveVideoOptions();
+    EXPECT_EQ(count(log, "shell.setPreference GameDisplayMode 2"), 0) << "unchanged";
+    edit("FullScreen", 1);
+    page().saveVideoOptions();
+    EXPECT_EQ(shellFake.preferences["GameDisplayMode"], 1);
+    edit("FullScreen", 0);
+    page().saveVideoOptions();
+    EXPECT_EQ(shellFake.preferences["GameDisplayMode"], 2);
+}
+
 TEST_F(VideoOptionsTest, TheModeListHasARowPerRefreshRateOnlyWhenRatesAreToldApart) {
     renderer->videoModes = {{320, 240, 32, 60, 0}, {640, 400, 32, 0, 0}, {640, 480, 16, 0, 0},
         {1024, 768, 32, 60, 0}, {1024, 768, 32, 75, 0}, {800, 600, 32, 0, 0}};

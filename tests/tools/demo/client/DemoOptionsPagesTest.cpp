@@ -1,11 +1,15 @@
 // Every setting the demo's options pages offer, set as its slider sets it and saved by the page's SAVE, is the
-// same after a restart: a new game (the files the first one left) loads it back through the page's load.
+// same after a restart: a new game (the files the first one left, the shell's preferences kept as on disk) loads
+// it back through the page's load.
+#include "game/api/IShell.h"
 #include "menu/Data.h"
 #include "menu/Function.h"
 #include "menu/System.h"
 #include "tools/demo/DemoControlsPages.h"
 #include "tools/demo/DemoOptionsSession.h"
 #include "tools/demo/DemoSettingsPages.h"
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeShell.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +65,16 @@ float otherValue(const Setting& setting, float now) {
     return picked == now ? picked + (range > 1 ? 1.0f : 0.125f) : picked;
 }
 
+// The program's shell for the test's length: its preferences outlive both games, as the preference file does.
+struct ShellForBoth {
+    ShellForBoth() { quor::gw::shell = &shell; }
+    ~ShellForBoth() { quor::gw::shell = nullptr; }
+    CallLog log;
+    FakeShell shell{log};
+};
+
 TEST(DemoOptionsPages, EverySettingSetAndSavedIsKeptAcrossARestart) {
+    ShellForBoth preferences;
     std::map<std::string, float> expected;
     std::map<std::string, std::string> files;
     {
@@ -82,6 +95,8 @@ TEST(DemoOptionsPages, EverySettingSetAndSavedIsKeptAcrossARestart) {
             files[name] = game.read(name);
         EXPECT_EQ(game.errors(), std::vector<std::string>());
     }
+    // Full screen was on (no preference yet): the window is what the next start reads.
+    EXPECT_EQ(preferences.shell.getPreference("GameDisplayMode", 1), 2);
     DemoOptionsSession restarted("Custom");
     ASSERT_TRUE(restarted.started());
     for (const auto& [name, text] : files)

@@ -12,9 +12,11 @@
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/game/firearms/FireArms.h"
+#include "world/game/kit/KitTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <numeric>
 #include <string>
@@ -56,7 +58,7 @@ protected:
 };
 
 // Every kit holds its weapons at the item numbers 1 to 4, each once: the keys 1 to 4 and the wheel choose among
-// them, and the weapon selector shows.
+// them, and the weapon selector shows each one's icon.
 TEST_F(DemoKitsAndSeats, EachKitCarriesFourWeaponsAtTheNumbersOneToFour) {
     const struct {
         const char* kit;
@@ -75,9 +77,20 @@ TEST_F(DemoKitsAndSeats, EachKitCarriesFourWeaponsAtTheNumbersOneToFour) {
         partsOf(kit, parts);
         for (const auto& [name, part] : parts)
             if (auto* item = dynamic_cast<world::IItemObject*>(part))
-                EXPECT_TRUE(items.emplace(item->getItemIndex(), name).second) << c.kit << ": two items at "
-                                                                               << item->getItemIndex();
+                EXPECT_TRUE(items.emplace(item->getItemIndex(), name).second)
+                    << c.kit << ": two items at " << item->getItemIndex();
         EXPECT_EQ(items, c.items) << c.kit;
+        // The weapon selector's icon of each item, in item order, a picture of the game's root.
+        const auto* kitTemplate = dynamic_cast<const world::KitTemplate*>(kit->getTemplate());
+        ASSERT_NE(kitTemplate, nullptr);
+        std::vector<std::string> icons;
+        for (const auto& [index, name] : c.items)
+            icons.push_back("Weapon/Icon_" + (name == "MedPack" ? std::string("demo_medpack") : name) + ".tga");
+        EXPECT_EQ(kitTemplate->kitSettings().weaponIcons, icons) << c.kit;
+        const std::filesystem::path pictures = mRoot.path() / "menu/Texture";
+        if (std::filesystem::is_directory(pictures))  // the game's root: the server's has no pictures
+            for (const std::string& icon : icons)
+                EXPECT_TRUE(std::filesystem::is_regular_file(pictures / icon)) << icon;
         kit->destroy();
         world::objectManager->destroyObjects();
     }

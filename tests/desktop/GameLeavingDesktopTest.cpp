@@ -25,7 +25,7 @@ struct Shown {
     const char* what;
 };
 constexpr Shown kInfoBox{400, 200, 25, 25, 76, "the information screen over the loaded level"};
-constexpr Shown kSpawnScreen{48, 72, 255, 255, 255, "the spawn screen's first kit"};
+constexpr Shown kSpawnScreen{48, 72, 244, 240, 236, "the rifleman's sign on the spawn screen's first kit"};
 constexpr Shown kLanPage{740, 20, 38, 64, 38, "the LAN page"};
 constexpr Shown kMainMenu{740, 300, 26, 38, 89, "the main menu"};
 constexpr Shown kCustomGamePage{740, 300, 64, 26, 77, "the custom-game page"};

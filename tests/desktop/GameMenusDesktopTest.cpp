@@ -14,18 +14,18 @@ namespace tarvos::test {
 namespace {
 
 // Colours of the menus' backdrops, right of the buttons: the main menu's, the custom-game page's and the skirmish
-// page's; the information screen's box after a level has loaded, the spawn screen's first kit box and the console's
-// backdrop over the top of the frame.
+// page's; the information screen's box after a level has loaded, the white of the rifleman's sign on the spawn
+// screen's first kit and the console's backdrop over the top of the frame.
 struct Rgb {
     int red, green, blue;
 };
 constexpr Rgb kMainMenu{26, 38, 89}, kCustomGamePage{64, 26, 77}, kSkirmishPage{25, 63, 51};
 constexpr int kBackdropX = 740, kBackdropY = 300;
-constexpr Rgb kInfoBox{25, 25, 76}, kKitBox{255, 255, 255}, kConsole{228, 235, 229};
+constexpr Rgb kInfoBox{25, 25, 76}, kKitBox{244, 240, 236}, kConsole{228, 235, 229};
 constexpr int kInfoBoxX = 400, kInfoBoxY = 200, kFirstKitX = 48, kFirstKitY = 72, kConsoleX = 740, kConsoleY = 200;
 // The options page's and the controls pages' backdrops, and where a controls group shows its first control's key.
 constexpr Rgb kOptionsPage{76, 25, 25}, kControlsPage{51, 51, 25};
-constexpr int kFirstKeyX = 180, kFirstKeyY = 100, kFirstKeyWidth = 170, kFirstKeyHeight = 30;
+constexpr int kFirstKeyX = 250, kFirstKeyY = 64, kFirstKeyWidth = 160, kFirstKeyHeight = 18;
 
 class GameMenusDesktop : public DesktopFixture {
 protected:

@@ -124,7 +124,7 @@ TEST_F(GameLevelSave, AnEditedAndSavedDemoLevelLoadsWithTheEditAtTheNextStart) {
     EXPECT_EQ(placedIn(readFile(levelFolder() / "temp/SoldierSpawns.con")).size(), 8u);
     EXPECT_EQ(placedIn(readFile(levelFolder() / "temp/ControlPoints.con")).size(), 3u);
     const std::string spawners = readFile(levelFolder() / "temp/ObjectSpawns.con");
-    EXPECT_EQ(placedIn(spawners).size(), 4u);
+    EXPECT_EQ(placedIn(spawners).size(), 8u) << "a jeep, a tank, a boat and an aircraft at each base";
     EXPECT_NE(spawners.find("Object.setTeam 2"), std::string::npos) << spawners;
 }
 
@@ -155,15 +155,15 @@ TEST_F(GameLevelSave, APaintedAndSavedRoamTerrainLoadsPaintedAtTheNextStart) {
 // A mistyped line in the level's objects script: the game names the script and the line in its log, and on its
 // terminal (standard error) when started from one, as the server does on its console.
 TEST_F(GameLevelSave, AMistypedLineOfTheLevelsScriptIsNamedWithItsFileAndLineInTheLogAndOnTheTerminal) {
-    rewriteInArchive(levelArchive(), "Object.rotation 180/0/0", "Object.rotatoin 180/0/0");
-    const std::string named = "Error tarvos/levels/demo/StaticObjects.con (51): Object.rotatoin 180/0/0";
+    rewriteInArchive(levelArchive(), "Object.rotation -135/0/0", "Object.rotatoin -135/0/0");
+    const std::string named = "Error tarvos/levels/demo/StaticObjects.con (62): Object.rotatoin -135/0/0";
     std::map<std::string, std::string> environment = headlessEnvironment();
     environment["TERM"] = "xterm";
     ChildProcess game = ChildProcess::inTerminal(TARVOS_GAME_PROGRAM,
         {"--data", root().string(), "--no-menus", "--frames", "10"}, environment, 24, 200);
     ASSERT_TRUE(game.started());
     EXPECT_TRUE(game.readUntilText("Object.rotatoin", std::chrono::seconds(120))) << game.output();
-    EXPECT_NE(game.output().find("StaticObjects.con (51)"), std::string::npos) << game.output();
+    EXPECT_NE(game.output().find("StaticObjects.con (62)"), std::string::npos) << game.output();
     EXPECT_EQ(game.wait(std::chrono::seconds(120)), 0);
 
     std::string log;

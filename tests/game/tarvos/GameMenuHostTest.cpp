@@ -27,7 +27,7 @@ using quor::tal2::rend::Color32;
 // The content's colours where the frames show them whole (no blending over the level there).
 const Color32 kMainMenu(25, 38, 89, 255);         // the main menu's backdrop (0.1, 0.15, 0.35)
 const Color32 kMenuButton(127, 127, 127, 255);    // its buttons' picture
-const Color32 kPointer(128, 128, 128, 255);       // the pointer's picture
+const Color32 kPointer(255, 255, 255, 255);       // inside the pointer's arrow, below its tip
 const Color32 kCreateGamePage(76, 25, 25, 255);   // the create-game page's backdrop (0.3, 0.1, 0.1)
 const Color32 kPickedRow(15, 43, 115, 255);       // a list's picked row
 const Color32 kLoadingScreen(38, 76, 25, 255);    // the loading screen's backdrop (0.15, 0.3, 0.1)
@@ -221,7 +221,7 @@ std::vector<Point> points() {
             [](const Frames& f) {
                 return samples(f, {{"start", 740, 300, kMainMenu, "the backdrop"},
                                       {"start", 510, 125, kMenuButton, "SKIRMISH"},
-                                      {"start", 710, 69, kPointer, "the pointer, moved to the top right"},
+                                      {"start", 703, 69, kPointer, "the pointer, moved to the top right"},
                                       {"start", 690, 69, kMainMenu, "left of the pointer"}});
             }},
         {"create game", {"create-0", "create-1"},

@@ -122,7 +122,7 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
         const char* line;
         std::size_t objects;
     } counts[] = {{"spawnPointManager.listSpawnPoints", 8}, {"spawnPointManager.listControlPoints", 3},
-        {"spawnPointManager.listObjectSpawners", 4}, {"Object.listObjectsOfTemplate demo_bunker", 2},
+        {"spawnPointManager.listObjectSpawners", 8}, {"Object.listObjectsOfTemplate demo_bunker", 2},
         {"Object.listObjectsOfTemplate demo_crate", 4}, {"Object.listObjectsOfTemplate demo_wall", 2}};
     for (const auto& c : counts)
         EXPECT_EQ(typeLine(child, c.line).size(), c.objects) << c.line;

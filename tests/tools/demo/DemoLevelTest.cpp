@@ -138,9 +138,11 @@ TEST_F(DemoLevelTest, EachVehicleNamesItsHudIconAndPlacesItsSeatsDotsOnIt) {
         const auto* vehicle =
             dynamic_cast<world::PlayerControlObjectTemplate*>(world::objectTemplateManager->getTemplate(name));
         ASSERT_NE(vehicle, nullptr);
-        EXPECT_TRUE(std::filesystem::is_regular_file(
-            std::filesystem::path(TARVOS_DEMO_DATA) / "menu/Texture" / vehicle->mVehicleIcon))
-            << "\"" << vehicle->mVehicleIcon << "\"";
+        // The server's root has no menus, so no pictures of them.
+        if (!kServerBuild)
+            EXPECT_TRUE(std::filesystem::is_regular_file(
+                std::filesystem::path(TARVOS_DEMO_DATA) / "menu/Texture" / vehicle->mVehicleIcon))
+                << "\"" << vehicle->mVehicleIcon << "\"";
         std::vector<Vec2> dots{vehicle->mVehicleIconPos};
         for (const char* seat : others) {
             const auto* position =

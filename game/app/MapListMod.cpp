@@ -11,9 +11,12 @@ MapListMod readMapListMod(const std::string& text) {
     MapListMod mod;
     std::istringstream words(text);
     std::string word;
-    while (words >> word) {
+    // The word's start is taken before it is read: after the file's last word the stream has no position.
+    while (words >> std::ws) {
+        const auto at = static_cast<std::size_t>(words.tellg());
+        if (!(words >> word))
+            break;
         if (quor::tal2::equalsIgnoreCase(word, "game.setcurrentlevel")) {
-            const auto at = static_cast<std::size_t>(words.tellg()) - word.size();
             mod.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
             words >> mod.level >> mod.gamePlayMode >> mod.modId;
             break;

@@ -475,7 +475,12 @@ TEST_F(GamePlayLan, TheChatLineShowsWhatIsTypedAndReturnSendsItToTheGame) {
     server->signal(SIGTERM);
     EXPECT_EQ(server->wait(ChildProcess::Seconds(30)), 0) << readFile(work.path() / "server.out");
     ASSERT_EQ(shots.size(), 3u);
-    EXPECT_GT(changedPixels(shots["before.tga"], shots["typing.tga"], kChatLine), 20) << "the typed line";
+    // Which shots show the line's words, should the typed line not show.
+    const PictureArea words{kChatLine.x, kChatLine.y, 60, kChatLine.height};
+    EXPECT_GT(changedPixels(shots["before.tga"], shots["typing.tga"], kChatLine), 20)
+        << "the typed line; light pixels where its words go, before, typing and sent: "
+        << lightPixels(shots["before.tga"], words) << ", " << lightPixels(shots["typing.tga"], words) << ", "
+        << lightPixels(shots["sent.tga"], words);
     EXPECT_LT(changedPixels(shots["before.tga"], shots["sent.tga"], kChatLine), 20) << "the line closed";
     // The server shows the line to every player and writes it to its output.
     EXPECT_NE(readFile(work.path() / "server.out").find("[Global] Player_0: hi"), std::string::npos)

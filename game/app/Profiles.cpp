@@ -88,6 +88,11 @@ void Profiles::checkDefaultProfile() {
 void Profiles::copyProfile(const std::string& source, const std::string& destination, int machineClass) {
     for (const char* name : kControlFiles)
         copyDefault(source + "/Controls/" + name, destination + "/Controls/" + name);
+    // The common controls run the player's own "User.con" beside them: the shipped one starts it, and once the
+    // player has one it is his and stays.
+    const std::string user = destination + "/Controls/User.con";
+    if (gameFileExists(source + "/Controls/User.con") && !gameFileExists(user))
+        copyDefault(source + "/Controls/User.con", user);
     if (machineClass >= 1 && machineClass <= 3) {
         const std::string quality = kOptionQualities[machineClass - 1];
         copyDefault(source + "/Video" + quality + ".con", destination + "/Video.con");

@@ -47,10 +47,11 @@ void SetupContent::setSettingsPath(const std::string& path) {
 void SetupContent::updateBloodStatus() {
     if (!io::mainConsole)
         return;
+    // Quietly: content without the blood effect, or without the first-person switch, is no fault of a start.
     io::mainConsole->executeLine("ObjectTemplate.active Em_blood02\n", io::Console::ignoredString_, false, false, false,
-        false, false);
+        true, false);
     io::mainConsole->executeLine("ObjectTemplate.showInFirstPerson 1\n", io::Console::ignoredString_, false, false,
-        false, false, false);
+        false, true, false);
 }
 
 }  // namespace quor::gw

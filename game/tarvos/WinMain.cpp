@@ -4,8 +4,10 @@
 #include "game/matchmaking/MatchmakingFactory.h"
 #include "game/menu/hud/root/GameFrontEnd.h"
 #include "game/menu/options/OptionsPages.h"
+#include "game/tarvos/MenuSettingsLines.h"
 #include "game/view/GameView.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,9 +25,12 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     quor::gw::GameFrontEnd frontEnd;
     quor::gw::menu::OptionsPages options;
     quor::matchmaking::matchmakingFactory = &quor::matchmaking::matchmakingServices();
+    std::optional<quor::gw::MenuSettingsLines> menuLines;
     if (gMenusWanted) {
         quor::gw::frontEnd = &frontEnd;
         quor::gw::optionsPageFactory = &options;
+    } else {
+        menuLines.emplace();
     }
     int result = 0;
     {

@@ -126,6 +126,23 @@ TEST_F(DefaultProfile, AProfileOfTenEntriesIsLeftAloneAndAMissingCurrentFileRene
         defaultFileText(std::string("Video") + (kServerBuild ? "Low" : "High") + ".con"));
 }
 
+// The common controls run "User.con" beside them: a shipped one starts each profile, and the player's own stays
+// when the profile is filled again (once only the four control scripts were copied, and every start said the
+// file was missing).
+TEST_F(DefaultProfile, TheShippedUserControlsStartEachProfileAndThePlayersOwnStays) {
+    mFolder.write("mods/TARVOS/Settings/Default/Controls/User.con", "rem shipped\n");
+    startWithDocuments();
+    content().profiles().checkDefaultProfile();
+    for (const char* name : {"Default", "Custom"})
+        EXPECT_EQ(read(profile(name) / "Controls/User.con"), "rem shipped\n") << name;
+    mDocuments.write("Tarvos/mods/TARVOS/Settings/Profiles/Custom/Controls/User.con", "rem mine\n");
+    fs::remove(profile("Custom") / "Sound.con");
+    fs::remove(profile("Custom") / "Video.con");
+    content().profiles().checkDefaultProfile();
+    EXPECT_TRUE(fs::exists(profile("Custom") / "Sound.con"));
+    EXPECT_EQ(read(profile("Custom") / "Controls/User.con"), "rem mine\n");
+}
+
 TEST_F(DefaultProfile, WithoutADocumentsFolderTheProfilesStayInTheGameFolder) {
     TempDir home;
     ScopedEnv homeEnv("HOME", home.path().string());

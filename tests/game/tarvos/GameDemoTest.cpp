@@ -293,6 +293,28 @@ TEST_F(GameDemo, TheGameComesUpOnTheMainMenu) {
         << int(backdrop.red) << ", " << int(backdrop.green) << ", " << int(backdrop.blue);
 }
 
+// The lines the game writes to its log that say "Error".
+std::vector<std::string> errorLinesOfTheLog(const std::filesystem::path& root) {
+    std::vector<std::string> errors;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Mods/TARVOS/Logs"))
+        if (entry.path().extension() == ".log")
+            for (const std::string& line : linesOf(readFile(entry.path())))
+                if (line.rfind("Error", 0) == 0)
+                    errors.push_back(line);
+    return errors;
+}
+
+// The game runs only the settings lines meant for it: on the main menu, with its profiles made at the first
+// start, and playing the level without the menus, whose options lines it takes and leaves alone, no line of the
+// shipped settings is an error (a missing "User.con", the menus' sound, control and colour lines, the blood
+// effect's lines the demo has no template for: each once said Error at every start).
+TEST_F(GameDemo, TheMainMenuAndAPlayedLevelLogNoErrorLine) {
+    ASSERT_EQ(runGame({"--frames", "60"}), 0) << readFile(output());
+    EXPECT_EQ(errorLinesOfTheLog(root()), std::vector<std::string>{});
+    ASSERT_EQ(runGame({"--no-menus", "--frames", "150"}), 0) << readFile(output());
+    EXPECT_EQ(errorLinesOfTheLog(root()), std::vector<std::string>{});
+}
+
 // The hum placed on the way to the crossing, 43 m before the camera the level is shown from, plays through the
 // game's voices; moved to 50 m (its script fades it out by 60 m) it is far quieter.
 TEST_F(GameDemo, ThePlacedHumIsHeardAndQuieterFartherFromTheCamera) {

@@ -84,6 +84,10 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
             (clientAlive ? "yes" : "no") + " in vehicle " + std::to_string(spawned.vehicle) + " (was " +
             std::to_string(joined.vehicle) + ")");
 
+    // The spawn screen's figure: the server's seconds to the player's spawn, never the client's unset -1.
+    report.require("spawn timer", joined.respawn && *joined.respawn >= 0,
+        "the joined client's seconds to its spawn " + (joined.respawn ? std::to_string(*joined.respawn) : "?"));
+
     const bool positions = spawned.soldiers.count(soldier) && moved.soldiers.count(soldier);
     const float moving = positions ? distance(spawned.soldiers.at(soldier), moved.soldiers.at(soldier)) : 0.0f;
     const std::map<std::string, ClientView::Position> ownSoldier =

@@ -257,7 +257,8 @@ void HeadlessScript::writeView() {
     mOut << "view " << mViews++ << "\n";
     GWPlayer* own = mClient.getLocalPlayer();
     if (own)
-        mOut << "player " << own->getId() << " " << logText(PSL::WidenWindows1252(own->getName())) << "\n";
+        mOut << "player " << own->getId() << " " << logText(PSL::WidenWindows1252(own->getName())) << "\n"
+             << "respawn " << static_cast<int>(own->getRespawnTime()) << "\n";
     for (world::IPlayer* player : world::playerManager ? world::playerManager->getPlayers() : world::PlayerList())
         if (auto* gwPlayer = dynamic_cast<GWPlayer*>(player))
             mOut << "players " << gwPlayer->getId() << " team " << gwPlayer->getTeam() << " alive "

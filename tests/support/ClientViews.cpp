@@ -34,6 +34,10 @@ ClientViews readClientViews(const std::string& text) {
             all.failure = line;
         } else if (view && word == "player") {
             words >> view->player >> view->name;
+        } else if (view && word == "respawn") {
+            int seconds = 0;
+            if (words >> seconds)
+                view->respawn = seconds;
         } else if (view && word == "players") {
             int id = 0;
             ClientView::Player player;

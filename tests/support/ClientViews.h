@@ -21,6 +21,8 @@ struct ClientView {
     };
     int player = -1;
     std::string name;
+    // The seconds to the own player's next spawn, as his HUD shows them.
+    std::optional<int> respawn;
     std::map<int, Player> players;
     int vehicle = -1;
     std::map<std::string, Position> soldiers;

@@ -1,31 +1,18 @@
 #include "game/net/events/ObjectEvents.h"
 
-#include "game/api/IGame.h"
 #include "game/api/IGameNetworked.h"
+#include "game/net/events/PeerConfirmations.h"
 
 namespace quor::gw {
 
 using quor::tal2::io::BitStream;
 using namespace fields;
 
-namespace {
-
-IGameNetworked* networkedGame() {
-    return game ? static_cast<IGameNetworked*>(game->queryInterface(IID_IGameNetworked)) : nullptr;
-}
-
-int connectionOf(void* context) { return context ? *static_cast<const int*>(context) : -1; }
-
-}  // namespace
-
 CreateObjectEvent::CreateObjectEvent(unsigned int templateId, unsigned short networkId, bool placed,
     const quor::tal2::Vec3& position, const quor::tal2::Vec3& rotation)
     : mTemplateId(templateId), mNetworkId(networkId), mPlaced(placed), mPosition(position), mRotation(rotation) {}
 
-void CreateObjectEvent::eventReceivedByRemote(void* connectionId) {
-    if (IGameNetworked* networked = networkedGame())
-        networked->confirmGhost(connectionOf(connectionId), mNetworkId);
-}
+void CreateObjectEvent::eventReceivedByRemote(void* connectionId) { confirmGhostTo(connectionId, mNetworkId); }
 
 const EventRows<CreateObjectEvent>& CreateObjectEvent::rows() {
     using E = CreateObjectEvent;
@@ -52,9 +39,8 @@ const EventRows<CreateMultipleObjectsEvent>& CreateMultipleObjectsEvent::rows() 
 }
 
 void CreateMultipleObjectsEvent::eventReceivedByRemote(void* connectionId) {
-    IGameNetworked* networked = networkedGame();
-    for (unsigned int i = 0; networked && i < count(); ++i)
-        networked->confirmGhost(connectionOf(connectionId), static_cast<unsigned short>(firstNetworkId() + i));
+    for (unsigned int i = 0; i < count(); ++i)
+        confirmGhostTo(connectionId, static_cast<unsigned short>(firstNetworkId() + i));
 }
 
 bool CreateMultipleObjectsEvent::writeFields(BitStream& stream) const {

@@ -1,5 +1,7 @@
 #include "game/net/events/PlayerEvents.h"
 
+#include "game/net/events/PeerConfirmations.h"
+
 namespace quor::gw {
 
 using namespace fields;
@@ -23,6 +25,12 @@ const EventRows<CreatePlayerEvent>& CreatePlayerEvent::rows() {
         field<&E::mName, Padded>(),
     };
     return rows;
+}
+
+void CreatePlayerEvent::eventReceivedByRemote(void* connectionId) {
+    // The join request carries no network id.
+    if (mPlayerNetworkId != 0)
+        confirmGhostTo(connectionId, mPlayerNetworkId);
 }
 
 SetPlayerNameEvent::SetPlayerNameEvent(const std::string& name, int playerId)

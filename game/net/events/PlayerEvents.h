@@ -21,6 +21,8 @@ public:
     CreatePlayerEvent(const std::string& name, int team);
     static const EventRows<CreatePlayerEvent>& rows();
     void setName(const std::string& name) { fields::setText(mName, name, kNameBytes - 1); }
+    // The peer has the player: its replicated state (score, ping, seconds to spawn) may go to it.
+    void eventReceivedByRemote(void* connectionId) override;
 
     unsigned char mTeam = 0;  // 3 bits
     unsigned char mKit = 0;   // 4 bits

@@ -194,12 +194,19 @@ void ServerScoping::removeGhost(NetworkableDescriptor* descriptor) {
 
 bool ServerScoping::confirmGhost(int connectionId, unsigned int networkId) {
     ClientConnection* connection = mConnections.getClient(connectionId);
-    world::IObject* object = connection && io::networkManager
-                                 ? io::networkManager->getObject(static_cast<unsigned short>(networkId))
-                                 : nullptr;
-    if (!object)
+    if (!connection || !io::networkManager)
         return false;
-    updateGhostable(*connection, object, true);
+    const auto id = static_cast<unsigned short>(networkId);
+    if (world::IObject* object = io::networkManager->getObject(id)) {
+        updateGhostable(*connection, object, true);
+        return true;
+    }
+    // A networkable of no object, a player: its info forces no id, so it is sent once the client has it.
+    const NetworkableDescriptor* descriptor = io::networkManager->getDescriptor(id);
+    const world::INetworkable* root = descriptor ? descriptor->getRootNetworkable() : nullptr;
+    if (!root || root->getNetworkableObject() || !connection->getGhostManager())
+        return false;
+    connection->getGhostManager()->addGhostable(id);
     return true;
 }
 

@@ -20,8 +20,10 @@ struct SortedNetwork : FakeNetworkManager {
     const DescriptorMap& getStaticDescriptors() override { return statics; }
     unsigned int getDescriptorsVersion() const override { return version; }
     Descriptor* getDescriptor(unsigned short id) override {
-        auto found = scopable.find(id);
-        return found != scopable.end() ? found->second : nullptr;
+        for (const DescriptorMap* map : {&scopable, &statics})
+            if (auto found = map->find(id); found != map->end())
+                return found->second;
+        return nullptr;
     }
     quor::tal2::world::IObject* getObject(unsigned short id) override {
         auto found = objects.find(id);

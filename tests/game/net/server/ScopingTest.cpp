@@ -253,6 +253,15 @@ TEST_F(ScopingTest, HooksReachTheRightConnections) {
     EXPECT_EQ(joined.calls.back(), "addGhostable 10");
     EXPECT_FALSE(server->confirmGhost(1, 99));
     EXPECT_FALSE(server->confirmGhost(5, 10));
+    // A player's networkable, of no object, once the client has the player: his score, ping and seconds to spawn
+    // go to it (they never went: the ghost stayed out of scope).
+    SmartPtr<FakeNetworkableObject> player(new FakeNetworkableObject());
+    Descriptor& playerDescriptor = descriptors.emplace_back();
+    playerDescriptor.mNetworkId = 7;
+    playerDescriptor.mGroups.push_back({{player.get()}});
+    sorted.statics[7] = &playerDescriptor;
+    EXPECT_TRUE(server->confirmGhost(1, 7));
+    EXPECT_EQ(joined.calls.back(), "addGhostable 7");
     joiningConnection->setResetConfirmed(false);
     server->confirmReset(2);
     EXPECT_TRUE(joiningConnection->isResetConfirmed());

@@ -34,7 +34,7 @@ bool buildDemoListPage(System& system, const DemoListPage& made, NameNode* page,
     if (made.picture)
         chain.push_back(hud.followedPicture(kDemoPagePicture, made.picture));
     if (made.details)
-        chain.push_back(hud.listBox(kDemoPageDetailsList, made.details));
+        chain.push_back(hud.listBox(made.settings ? kDemoPageDetailsBesideSettings : kDemoPageDetailsList, made.details));
     for (int i = 0; i < 2; ++i)
         if (made.texts[i])
             chain.push_back(

@@ -51,7 +51,7 @@ inline constexpr DemoListPage kDemoCampaignPage{"CampaignMenu", "CAMPAIGN", {0.3
     "Campaign/InitCampaign", "Campaign/CampaignLevelsList", "Campaign/SelectCampaignLevel",
     "Campaign/CampaignStatisticsList", "Campaign/CampaignMap", {nullptr, nullptr}, nullptr,
     {{"START", "Campaign/StartCampaign"}, {"NEW CAMPAIGN", "Campaign/NewCampaign"}},
-    "Campaign/ShowCampaignConfirm"};
+    "Campaign/ShowCampaignConfirm", "Campaign/Campaign"};
 inline constexpr DemoListPage kDemoCustomGamePage{"CustomGameMenu", "CUSTOM GAME", {0.25f, 0.1f, 0.3f}, 8,
     "CustomGame/InitCustomGame", "CustomGame/CustomGameList", "CustomGame/SelectCustomGame", nullptr, nullptr,
     {"CustomGame/CustomGameInfo", "CustomGame/CustomGameUrl"}, "CustomGame/ShowCustomGameDisconnectConfirm",
@@ -65,6 +65,8 @@ inline constexpr HudRect kDemoPageDetails{120, 280, 560, 100};
 // A details list reaches up beside the list's last rows, so that all eight rows of a mission's statistics show
 // above the buttons.
 inline constexpr HudRect kDemoPageDetailsList{120, 262, 560, 126};
+// Beside the settings, which take the left of the page below the list.
+inline constexpr HudRect kDemoPageDetailsBesideSettings{330, 262, 450, 126};
 
 // A page's column of buttons, top down from (x, y) step units apart, each with its words left of it at wordsX
 // (wordsWidth wide), and BACK last, which does what Back anywhere on the page does (leave); then the page's chain

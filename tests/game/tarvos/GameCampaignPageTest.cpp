@@ -37,11 +37,12 @@ struct Box {
     unsigned int x0, y0, x1, y1;
 };
 // The statistics list's label and value columns over its first rows (outcome, score, kills), and the list's
-// whole height above the buttons.
-constexpr Box kStatisticsLabels{122, 282, 240, 372};
+// whole height above the buttons: right of the settings (the side, the bots, their skill, the tickets, the lives).
+constexpr Box kStatisticsLabels{332, 282, 450, 372};
+constexpr Box kSettings{22, 282, 318, 528};
 // The level list's rows, its last one the level the campaign stands at.
 constexpr Box kLevelRows{122, 122, 500, 212};
-constexpr Box kStatisticsValues{242, 282, 420, 372};
+constexpr Box kStatisticsValues{452, 282, 630, 372};
 constexpr unsigned int kStatisticsTop = 262, kStatisticsBottom = 388;
 // The line right of the page's title that asks for a second NEW CAMPAIGN.
 constexpr Box kStartOverLine{300, 32, 560, 48};
@@ -151,6 +152,7 @@ TEST_F(GameCampaignPage, TheSecondRowShowsItsStatisticsAndThumbnailAndStartBrief
     EXPECT_EQ(drawnIn(page, kStatisticsLabels, kCampaignPage), 0u) << "the level it stands at has no statistics";
     EXPECT_EQ(drawnIn(page, kStartOverLine, kCampaignPage), 0u) << "nothing asked yet";
     EXPECT_GT(whiteIn(page, kLevelRows), 20u) << "the level it stands at, not dimmed";
+    EXPECT_GT(whiteIn(page, kSettings), 200u) << "the campaign's settings in words";
 
     const Picture& picked = shots["picked.tga"];
     expectColour(picked, kPictureX, kPictureY, kSecondThumbnail, "the second level's thumbnail");

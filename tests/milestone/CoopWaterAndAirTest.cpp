@@ -1,16 +1,28 @@
 // The demo's boat and aircraft in the co-operative game hosted in this process: the first base's spawners
 // make them for the base's team, a soldier bot set down beside one gets in by his change behaviour, and
 // with an order beyond the water or across the field he drives or flies there; a pilot whose aircraft an
-// enemy's hit wrecks bails out. Every bot runs at full detail, as near a player.
+// enemy's hit wrecks bails out; a player flies it with the shipped keys. Every bot runs at full detail, as near
+// a player.
 #include "tests/milestone/CoopFullDetailSuite.h"
 
+#include "game/api/IGame.h"
 #include "game/api/IGameServer.h"
+#include "game/menu/hud/Vehicle.h"
+#include "game/rules/ActionBuffer.h"
+#include "game/rules/GWPlayer.h"
 #include "geom/api/ITerrain.h"
+#include "io/api/IControlMap.h"
+#include "io/input/InputSampling.h"
+#include "tests/fakes/FakeInputDevices.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/api/IObject.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
 
 namespace tarvos::test {
 namespace {
@@ -29,6 +41,57 @@ const Pos3 kAirGoal(120.0f, 100.0f, 150.0f);
 
 float groundDistance(const Pos3& a, const Pos3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// The keys a player flies with (their keyboard scan codes).
+constexpr int kKeyW = 0x11;
+constexpr int kKeyArrowDown = 0xd0;
+constexpr int kKeyArrowRight = 0xcd;
+
+// A player at the keyboard in a bot's place: the control maps of a file of the shipped default profile, read
+// through the console as the game reads the profile; each tick the keys held, the sample of the map the HUD
+// switches to in the vehicle as the player's input, which takes the place of the bot's own in the pilot's
+// action buffer, the way a player's input reaches the server.
+class KeyboardPilot {
+public:
+    KeyboardPilot(CoopGame& game, int bot)
+        : mGame(game), mPilot(quor::gw::asGWPlayer(quor::gw::game->getPlayer(game.botPlayerId(bot)))) {
+        mDevices.devices[quor::tal2::io::IDFKeyboard] = &mKeyboard;
+    }
+    // The profile's file of controls; false when it is not there or the named map is not one the file makes.
+    bool take(const std::string& file, const std::string& map) {
+        std::ifstream in("Mods/TARVOS/Settings/Default/Controls/" + file);
+        const std::string create = "ControlMap.create ";
+        bool made = false;
+        for (std::string line; std::getline(in, line);) {
+            made = made || line == create + map;
+            if (line.rfind("ControlMap.", 0) == 0)
+                mGame.command(line);
+        }
+        mMap = quor::tal2::io::controlMapManager ? quor::tal2::io::controlMapManager->getControlMap(map) : nullptr;
+        return mPilot && mMap && made;
+    }
+    // One tick with the keys held; the input the pilot's vehicle got.
+    quor::tal2::io::PlayerInput tick(std::set<int> keys) {
+        mKeyboard.keys = std::move(keys);
+        mDevices.update(CoopGame::kTick);
+        mMap->update(CoopGame::kTick);
+        quor::tal2::io::PlayerInput input;
+        quor::tal2::io::getPlayerInput(input, mMap);
+        quor::gw::ActionBuffer* buffer = mPilot->getActionBuffer();
+        buffer->clear(buffer->getLastTakenIndex());
+        mPilot->queueInput(input);
+        mGame.tick();
+        return input;
+    }
+
+private:
+    CoopGame& mGame;
+    quor::gw::GWPlayer* mPilot;
+    quor::tal2::io::IControlMap* mMap = nullptr;
+    FakeKeyboard mKeyboard;
+    FakeInputDeviceManager mDevices;
+    ScopedSlot<quor::tal2::io::IInputDeviceManager*> mSlot{quor::tal2::io::inputDeviceManager, &mDevices};
+};
+
 class CoopWaterAndAirTest : public CoopFullDetailSuite {
 protected:
     // A soldier bot of the first team set down beside the vehicle, facing it, once he is in it.
@@ -40,6 +103,15 @@ protected:
         ASSERT_TRUE(game->runUntil([&] { return game->botVehicle(bot) == name; }, 30.0f))
             << "bot " << bot << " is in " << state(bot) << ", its change urgency "
             << game->command("AI.getBehaviourInfo " + std::to_string(bot) + " 6");
+    }
+    // The first base's aircraft with a soldier bot of the first team in it, once he has taken up its behaviours;
+    // the strategic AI is kept out.
+    static void pilotInThePlane(IObject*& plane, int& bot) {
+        plane = game->spawned("demo_plane", 600, 150, 10.0f);
+        ASSERT_NE(plane, nullptr) << "the first base's spawner made no aircraft";
+        ASSERT_NO_FATAL_FAILURE(botInto(plane, "demo_plane", 0.0f, 4.0f, bot));
+        game->runUntil([] { return false; }, 1.0f);
+        ASSERT_EQ(game->command("AI.saiEnable 0"), "");
     }
     // A hit by an enemy's weapon, through the game server's damage as a shot's impact gives it: counted for a
     // bot of the second team.
@@ -85,12 +157,9 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotTakesTheBoatAcrossTheLake) {
 }
 
 TEST_F(CoopWaterAndAirTest, ASoldierBotFliesTheAircraftToItsGoalAndBailsOutOnceAnEnemyHitWrecksIt) {
-    IObject* plane = game->spawned("demo_plane", 600, 150, 10.0f);
-    ASSERT_NE(plane, nullptr) << "the first base's spawner made no aircraft";
+    IObject* plane = nullptr;
     int bot = -1;
-    ASSERT_NO_FATAL_FAILURE(botInto(plane, "demo_plane", 0.0f, 4.0f, bot));
-    game->runUntil([] { return false; }, 1.0f);
-    ASSERT_EQ(game->command("AI.saiEnable 0"), "");
+    ASSERT_NO_FATAL_FAILURE(pilotInThePlane(plane, bot));
     // An order's radius is also the half height of its box.
     game->command("AI.botMoveTo 60 120/100/150 " + std::to_string(bot));
     const auto at = [&] { return plane->getAbsolutePosition(); };
@@ -128,6 +197,37 @@ TEST_F(CoopWaterAndAirTest, ASoldierBotFliesTheAircraftToItsGoalAndBailsOutOnceA
         },
         30.0f))
         << "the pilot never came down: " << state(bot);
+}
+
+TEST_F(CoopWaterAndAirTest, APlayerTakesTheAircraftOffAndRollsItWithTheShippedAirKeys) {
+    IObject* plane = nullptr;
+    int bot = -1;
+    ASSERT_NO_FATAL_FAILURE(pilotInThePlane(plane, bot));
+    const auto* kind = dynamic_cast<const quor::tal2::world::PlayerControlObjectTemplate*>(plane->getTemplate());
+    ASSERT_NE(kind, nullptr);
+    const std::string steering = quor::gw::menu::vehicleControlMap(kind->mVehicleCategory);
+    KeyboardPilot player(*game, bot);
+    ASSERT_TRUE(player.take("Air.con", steering)) << "in the aircraft the HUD switches to " << steering
+                                                  << ", not to a map of the air controls";
+
+    // Full throttle (W) along the field, then nose up (the down arrow) once it is fast: off the ground.
+    const Pos3 start = plane->getAbsolutePosition();
+    const auto above = [&] { return plane->getAbsolutePosition().y - groundHeight(plane->getAbsolutePosition()); };
+    for (float t = 0.0f; t < 10.0f; t += CoopGame::kTick)
+        player.tick({kKeyW});
+    float pitch = 0.0f;
+    for (float t = 0.0f; t < 15.0f && above() < 15.0f; t += CoopGame::kTick)
+        pitch = player.tick({kKeyW, kKeyArrowDown}).getInput(quor::tal2::io::PIPitch);
+    // A build folder made before keeps its old Controls/Air.con (the demo root keeps settings files there).
+    ASSERT_GT(above(), 15.0f) << "no take-off after " << groundDistance(plane->getAbsolutePosition(), start)
+                              << " m, the pitch input at " << pitch;
+
+    // The elevator centres itself once the arrow is let go; the right arrow rolls the aircraft right: its right
+    // wing turns towards where its belly was.
+    const quor::tal2::Vec3 up = plane->getAbsoluteTransformation().at(1);
+    for (float t = 0.0f; t < 0.5f; t += CoopGame::kTick)
+        player.tick({kKeyW, kKeyArrowRight});
+    EXPECT_LT(plane->getAbsoluteTransformation().at(0).dot(up), -0.1f) << "the right arrow did not roll it right";
 }
 
 }  // namespace

@@ -75,17 +75,20 @@ constexpr DemoBinding kLayout[] = {
     {40, "IDKey_F6"},
     {62, "Mouse_IDButton_0"},
     {62, "Joystick_IDButton_0", kAlt, kPad},
-    // Aircraft: throttle, rudder, stick, fire, the seats by number.
+    // Aircraft: throttle, rudder, stick, fire, the seats by number. The demo aircraft, as the bots fly it, lowers
+    // its nose and its left wing on a positive pitch and roll: the up arrow, or the stick pushed forward, lowers
+    // the nose, the down arrow or the stick pulled back raises it; the left arrow or the stick to the left rolls
+    // left, the right arrow or the stick to the right rolls right.
     {43, "IDKey_W"},
     {44, "IDKey_S"},
     {45, "IDKey_D"},
     {46, "IDKey_A"},
-    {47, "IDKey_ArrowDown"},
-    {48, "IDKey_ArrowUp"},
-    {49, "IDKey_ArrowRight"},
-    {50, "IDKey_ArrowLeft"},
-    {47, "Joystick_IDAxis_1", kAlt, kPad},
-    {49, "Joystick_IDAxis_0", kAlt, kPad, true},
+    {47, "IDKey_ArrowUp"},
+    {48, "IDKey_ArrowDown"},
+    {49, "IDKey_ArrowLeft"},
+    {50, "IDKey_ArrowRight"},
+    {47, "Joystick_IDAxis_1", kAlt, kPad, true},
+    {49, "Joystick_IDAxis_0", kAlt, kPad},
     {51, "Mouse_IDButton_1"},
     {53, "IDKey_F1"},
     {54, "IDKey_F2"},

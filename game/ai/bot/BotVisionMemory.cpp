@@ -52,6 +52,7 @@ void BotVisionMemory::clear() {
     mMemory.clear();
     mCursor = mMemory.end();
     mSpottedEnemies.clear();
+    mSpottedNeutrals.clear();
 }
 
 void BotVisionMemory::reinsert(Memory::iterator entry, float key) {

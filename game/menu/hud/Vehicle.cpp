@@ -55,6 +55,10 @@ int seatTeam(tal2::world::IPlayer* player) {
     return gamePlayer ? gamePlayer->getTeam() : 0;
 }
 
+bool vehicleToolTipsOn(const HudReach& reach) { return reach.pages && reach.pages->getToolTip(); }
+
+}  // namespace
+
 std::string vehicleControlMap(int category) {
     switch (category) {
     case tal2::world::VCLand:
@@ -63,10 +67,6 @@ std::string vehicleControlMap(int category) {
     default: return std::string();
     }
 }
-
-bool vehicleToolTipsOn(const HudReach& reach) { return reach.pages && reach.pages->getToolTip(); }
-
-}  // namespace
 
 Vehicle::Vehicle(const HudReach& reach, VehicleAmmo* vehicleAmmo, CrossHair* crossHair,
     OverHeatRecover* overHeatRecover, Score* score, ToolTipManager* toolTips)

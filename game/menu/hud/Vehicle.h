@@ -37,6 +37,10 @@ class Submarine;
 class ToolTipManager;
 class Weapon;
 
+// The control map a player steers a vehicle of the category (a world::VehicleCategory) with: land and sea
+// vehicles share one, aircraft have their own; empty for any other.
+std::string vehicleControlMap(int category);
+
 class Vehicle : public HudVariables, public IVehicleElement {
 public:
     static constexpr int kSeats = 10;

@@ -264,7 +264,7 @@ TEST_F(BotVisionTest, ASightingReachesEveryBotOfThePrimaryVehicleAndItsSecondary
     own->primary = nullptr;
 }
 
-TEST_F(BotVisionTest, TheListsSortEnemiesAndNeutralsAndDropAnObjectThatBecameFriendly) {
+TEST_F(BotVisionTest, TheListsSortEnemiesAndNeutralsDropAnObjectThatBecameFriendlyAndEmptyWithTheMemory) {
     BotMain& made = sensingBot();
     FakeSightObject& enemy = object(Pos3(0.0f, 0.0f, 10.0f));
     FakeSightObject& neutral = object(Pos3(0.0f, 0.0f, 12.0f), 0.1f, 0);
@@ -278,6 +278,10 @@ TEST_F(BotVisionTest, TheListsSortEnemiesAndNeutralsAndDropAnObjectThatBecameFri
     EXPECT_EQ(made.getSpottedEnemyObjects()[0].information, enemy.handle);
     ASSERT_EQ(made.getSpottedNeutralUnits().size(), 1u);
     EXPECT_EQ(made.getSpottedNeutralUnits()[0].information, neutral.handle);
+    // A reset (the bot's new life) forgets them all: neither list keeps a record the memory no longer holds.
+    made.reset();
+    EXPECT_TRUE(made.getSpottedEnemyObjects().empty());
+    EXPECT_TRUE(made.getSpottedNeutralUnits().empty());
 }
 
 TEST_F(BotVisionTest, ALostRootObjectStaysForSixtySecondsAndAnyOtherGoesAtItsNextCheck) {

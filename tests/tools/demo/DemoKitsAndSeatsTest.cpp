@@ -1,7 +1,9 @@
 // What the demo's kits and vehicles give a player in the level: each kit's weapons by their number keys (a
 // soldier who takes a kit holds its rifle, item 3; each weapon, chosen by its key, fires at every pull of the
-// trigger), and the tank's second seat, the gunner's, reached by F2, with a machine gun of its own whose
-// magazines the vehicle HUD counts.
+// trigger; the medic's pack spends a charge that comes back), and the tank's second seat, the gunner's, reached
+// by F2, with a machine gun of its own whose magazines the vehicle HUD counts.
+#include "game/api/IArmor.h"
+#include "tests/fakes/FakePlayers.h"
 #include "tests/support/GameTick.h"
 #include "tests/tools/demo/DemoLevelFixture.h"
 
@@ -13,12 +15,14 @@
 #include "world/api/IPlayerObject.h"
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierWeapons.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/kit/KitTemplate.h"
 #include "world/game/projectile/ProjectileTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -193,6 +197,50 @@ TEST_F(DemoKitsAndSeats, EachWeaponOfTheKitIsChosenByItsKeyAndFiresAtEveryPull) 
             EXPECT_EQ(roundsOf(*armed.weapon(slot)), rounds) << "slot " << slot << " is not in hand";
         armed.clear();
     }
+}
+
+// A medic with his pack (key 4) and fire held uses it on a wounded mate beside him (the hit points come back on
+// a game server only, which this level has not): each tick of use costs the pack's charge more than a tick gives
+// back, so the charge runs low while he holds fire and is full again some seconds after.
+TEST_F(DemoKitsAndSeats, AMedicHoldingFireWithHisPackUsesItOnAWoundedMateWhileItsChargeLasts) {
+    // The pack finds the wounded in the object grid, which the game's level load makes.
+    mRoot.write("grid.con", "Object.initGrid 0/0 1024/1024 16 0/0/1000\n");
+    ASSERT_TRUE(run("grid.con").empty());
+    ArmedSoldier medic(*this, "demo_kit_medic_team1");
+    ASSERT_TRUE(medic.ready());
+    FakePlayer pat("Pat");
+    auto* seat = static_cast<world::IPlayerControlObject*>(
+        medic.soldier->queryInterface(world::IID_IPlayerControlObject));
+    ASSERT_NE(seat, nullptr);
+    seat->enter(&pat, false);
+    world::IObject* mate = made("demo_soldier_team1");
+    ASSERT_NE(mate, nullptr);
+    mate->setAbsolutePosition(medic.soldier->getAbsolutePosition() + Vec3(1.5f, 0.0f, 0.0f));
+    world::objectManager->updateObjectsInGrid();
+    world::IArmor* armour = world::armourAbove(mate);
+    ASSERT_NE(armour, nullptr);
+    armour->setHitPoints(50.0f);
+
+    medic.soldier->handleMessage(world::TemplateMessage(13), nullptr);  // the key 4
+    medic.game.run(30);
+    world::FireArms* pack = medic.weapon(4);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(medic.weapons->getActiveItemIndex(), 4);
+    EXPECT_EQ(pack->getTemplate()->getName(), "MedPack");
+    ASSERT_FALSE(pack->getAmmo().empty());
+    EXPECT_EQ(pack->getAmmo().front(), 100);
+    int lowest = 100;
+    for (int tick = 0; tick < 30; ++tick) {
+        medic.soldier->handleMessage(world::kFireArmsFire, nullptr);
+        medic.game.run(1);
+        lowest = std::min(lowest, pack->getAmmo().front());
+    }
+    EXPECT_LT(lowest, 20) << "the charge does not run low while the pack is used on the wounded mate";
+    medic.game.run(150);
+    EXPECT_EQ(pack->getAmmo().front(), 100) << "the charge does not come back";
+    seat->exit(false);
+    mate->destroy();
+    medic.clear();
 }
 
 // The kits' and the tank's projectiles live the seconds their lines give, so the knife's blade reaches no farther

@@ -17,6 +17,7 @@
 #include "world/game/firearms/FireArms.h"
 #include "world/game/soldier/GWSoldier.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -249,7 +250,7 @@ int HeadlessScript::ownRounds() const {
     int rounds = -1;
     for (world::IObject* weapon : soldier->inventory().getWeapons())
         if (auto* firearm = dynamic_cast<world::FireArms*>(weapon))
-            rounds = (rounds < 0 ? 0 : rounds) + firearm->getTotalAmmo();
+            rounds = (rounds < 0 ? 0 : rounds) + std::max(0, firearm->getTotalAmmo());
     return rounds;
 }
 

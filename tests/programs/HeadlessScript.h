@@ -52,7 +52,7 @@ private:
     void noteSeating();
     // The network id of the own player's vehicle, -1 for none.
     int ownVehicle() const;
-    // The rounds of the own soldier's firearms, -1 without a soldier or firearm.
+    // The rounds of the own soldier's firearms (one without end counts none), -1 without a soldier or firearm.
     int ownRounds() const;
 
     quor::gw::GameClient& mClient;

@@ -117,7 +117,7 @@ bool DemoParts::addHud() {
                 char(picture.colour[3])};
         added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, content::writeTga(image)) && added;
     }
-    for (const auto& files : {demoKitPictureFiles(), demoVehicleIconFiles()})
+    for (const auto& files : {demoKitPictureFiles(), demoVehicleIconFiles(), demoWeaponIconFiles()})
         for (const DemoMapPictureFile& picture : files)
             added = addFile(std::string(kDemoMenuFolder) + "Texture/" + picture.name, picture.bytes) && added;
     for (const DemoMapPictureFile& picture : demoMapPictureFiles())

@@ -53,6 +53,8 @@ std::string demoDrawnTga(const std::function<DemoTexel(float x, float y, int row
 std::vector<DemoMapPictureFile> demoKitPictureFiles();
 // The vehicle HUD's icons of the demo's vehicles (their templates name them).
 std::vector<DemoMapPictureFile> demoVehicleIconFiles();
+// The weapon selector's icons of the kits' weapons (the kits name them, one per item).
+std::vector<DemoMapPictureFile> demoWeaponIconFiles();
 
 // A sound script of the root: its path below the mod and its text.
 struct DemoHudScript {

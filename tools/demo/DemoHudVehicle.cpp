@@ -1,6 +1,7 @@
-// The HUD pages of vehicles, weapons and votes: the vehicle's icon with a dot per seat, its hit points and the
-// players aboard; the weapon selector while the soldier picks an item; the map-vote screen with the server's
-// maps, its status line and its buttons; the message of a running vote.
+// The HUD pages of vehicles, weapons and votes: the vehicle's icon with a dot per seat, its hit points, the
+// ammunition left to the seat's gun and the players aboard; the weapon selector while the soldier picks an
+// item; the map-vote screen with the server's maps, its status line and its buttons; the message of a running
+// vote.
 #include "menu/NameNode.h"
 #include "tools/demo/DemoHudBuilder.h"
 
@@ -38,10 +39,13 @@ NameNode* hudVehiclePage(HudBuilder& hud) {
     }
     return hud.page("Vehicle",
         hud.chain({hud.when("Vehicle/ShowVehicleIcon", 1),
-            hud.picture({10, 300, 180, 130}, "Ammobar_vehicle_panel_64x64.tga", "Panel"),
+            hud.picture({10, 300, 180, 132}, "Ammobar_vehicle_panel_64x64.tga", "Panel"),
             hud.followedPicture(kHudVehicleIcon, "Vehicle/VehicleIcon"), dots,
-            hud.gauge({20, 395, 160, 20}, "Vehicle/VehicleHitPoints", "Vehicle/VehicleMaxHitPoints",
+            hud.gauge({20, 390, 160, 16}, "Vehicle/VehicleHitPoints", "Vehicle/VehicleMaxHitPoints",
                 "Vehicle_healthbar_full_32x64.tga", "BarBack", "Health"),
+            // The rounds left in all the seat's magazines of its gun's full load (none without a gun).
+            hud.gauge({20, 410, 160, 16}, "Ammo/PrimaryAmmo", "Ammo/MaxPrimaryAmmo", "Ammobar_full_32x64.tga",
+                "BarBack", "Ammo"),
             hud.shownWhen("Vehicle/ShowVehiclePlayers", 1, players)}));
 }
 

@@ -3,7 +3,8 @@
 // wrench) in white on the side's colour, in three states: as it lies ("Kits/Icon_<kit>_<side>.tga"), pointed at
 // (a lighter ground, "_over") and chosen (a yellow frame, "_selected", the name the root pre-loads). And the
 // vehicle HUD's icons of the demo's vehicles, their outlines seen from above, nose right, in sand on nothing
-// ("Vehicle/Icon_demo_<vehicle>.tga").
+// ("Vehicle/Icon_demo_<vehicle>.tga"); and the weapon selector's icons of the kits' weapons, muzzle right, in the
+// same sand ("Weapon/Icon_demo_<weapon>.tga").
 #include "tools/demo/DemoHud.h"
 
 #include <algorithm>
@@ -72,20 +73,49 @@ constexpr KitSign kVehicles[] = {
      }},
 };
 
-}  // namespace
+// The kits' weapons side on, muzzle or blade right (y down).
+constexpr KitSign kWeapons[] = {
+    {"rifle", [](float x, float y) {
+         return (std::fabs(y) < 0.1f && std::fabs(x) < 0.9f) || (x < -0.4f && x > -0.9f && y > 0.0f && y < 0.3f);
+     }},
+    {"pistol", [](float x, float y) {
+         return (std::fabs(y + 0.2f) < 0.12f && x > -0.4f && x < 0.6f) ||
+                (x > -0.4f && x < -0.1f && y > -0.2f && y < 0.5f);
+     }},
+    {"knife", [](float x, float y) {
+         return (x > -0.1f && x < 0.9f && std::fabs(y) < 0.15f * (0.9f - x)) ||
+                (x > -0.7f && x <= -0.1f && std::fabs(y) < 0.12f);
+     }},
+    {"grenade", [](float x, float y) {
+         return circle(x, y - 0.15f, 0, 0.5f) || (std::fabs(x) < 0.12f && y > -0.6f && y < -0.3f);
+     }},
+    {"medpack", [](float x, float y) {
+         return (std::fabs(x) < 0.2f && std::fabs(y) < 0.6f) || (std::fabs(y) < 0.2f && std::fabs(x) < 0.6f);
+     }},
+};
 
-std::vector<DemoMapPictureFile> demoVehicleIconFiles() {
+// Each shape's outline in sand on nothing, named "<folder>/Icon_demo_<name>.tga"; turned nose right when asked
+// (the vehicles are drawn nose up).
+template <std::size_t N>
+std::vector<DemoMapPictureFile> sandIcons(const KitSign (&shapes)[N], const char* folder, bool turnRight) {
     std::vector<DemoMapPictureFile> files;
-    for (const KitSign& vehicle : kVehicles) {
-        const Sign sign = vehicle.sign;
-        // Nose right, as the HUD's icon box is wide.
-        files.push_back({std::string("Vehicle/Icon_demo_") + vehicle.kit + ".tga",
+    for (const KitSign& shape : shapes) {
+        const Sign sign = shape.sign;
+        files.push_back({std::string(folder) + "/Icon_demo_" + shape.kit + ".tga",
             demoDrawnTga([&](float x, float y, int, int) {
-                return DemoTexel{0xC8, 0xB4, 0x78, std::uint8_t(sign(y, -x) ? 0xFF : 0x00)};
+                const bool inside = turnRight ? sign(y, -x) : sign(x, y);
+                return DemoTexel{0xC8, 0xB4, 0x78, std::uint8_t(inside ? 0xFF : 0x00)};
             })});
     }
     return files;
 }
+
+}  // namespace
+
+std::vector<DemoMapPictureFile> demoWeaponIconFiles() { return sandIcons(kWeapons, "Weapon", false); }
+
+// Nose right, as the HUD's icon box is wide.
+std::vector<DemoMapPictureFile> demoVehicleIconFiles() { return sandIcons(kVehicles, "Vehicle", true); }
 
 std::vector<DemoMapPictureFile> demoKitPictureFiles() {
     std::vector<DemoMapPictureFile> files;

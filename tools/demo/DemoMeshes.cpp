@@ -39,6 +39,10 @@ const Box kBoxes[] = {
     {"demo_plane_body", {0.5f, 0.5f, 4.0f}, {0, 1.0f, 0}, 7},
     {"demo_plane_wing", {3.5f, 0.05f, 0.8f}, {0, 0, 0}, 3},
     {"demo_rifle", {0.03f, 0.06f, 0.45f}, {0, 0, 0.2f}, 3},
+    // The sidearms: the pistol, the knife's blade and the hand grenade.
+    {"demo_pistol", {0.02f, 0.06f, 0.1f}, {0, 0, 0.05f}, 3},
+    {"demo_knife", {0.005f, 0.02f, 0.12f}, {0, 0, 0.1f}, 3},
+    {"demo_grenade", {0.04f, 0.05f, 0.04f}, {0, 0, 0}, 3},
     // The soldier's hull: what he stands, bumps and is hit with (the skinned body below has no collision
     // mesh). It is never drawn: in first person the eye lies inside it, in third person the body shows him.
     {"demo_soldier_hull", {0.3f, 0.9f, 0.3f}, {0, 0.9f, 0}, 4, true},

@@ -71,9 +71,9 @@ TEST_F(DemoCoopLevelTest, TheBotsScriptsAndTheLevelRunWithoutErrorAndTheLevelsOb
         EXPECT_NE(ai::aiSettings->getStandardPersonality(side), nullptr) << side;
     }
 
-    // The rifle's and the tank gun's weapon templates and both kits.
+    // The weapon templates of the kits and the tank gun, and both kits.
     ASSERT_NE(ai::weaponTemplateManagerImpl(), nullptr);
-    for (const char* weapon : {"demo_rifle", "demo_tank_gun"})
+    for (const char* weapon : {"demo_rifle", "demo_pistol", "demo_knife", "demo_grenade", "demo_tank_gun"})
         EXPECT_NE(ai::weaponTemplateManagerImpl()->getTemplate(weapon), nullptr) << weapon;
     ASSERT_NE(ai::kitTemplateManagerImpl(), nullptr);
     for (const char* kit : {"demo_kit_team1", "demo_kit_team2"})

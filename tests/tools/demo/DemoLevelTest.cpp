@@ -132,7 +132,7 @@ TEST_F(DemoLevelTest, ThePoseKeysStatesLeadIntoTheirPoses) {
 TEST_F(DemoLevelTest, EachVehicleNamesItsHudIconAndPlacesItsSeatsDotsOnIt) {
     loadLevel();
     const std::pair<const char*, std::vector<const char*>> vehicles[] = {{"demo_jeep", {"demo_jeep_passenger"}},
-        {"demo_tank", {}}, {"demo_boat", {}}, {"demo_plane", {}}};
+        {"demo_tank", {"demo_tank_gunner"}}, {"demo_boat", {}}, {"demo_plane", {}}};
     for (const auto& [name, others] : vehicles) {
         SCOPED_TRACE(name);
         const auto* vehicle =

@@ -132,11 +132,12 @@ protected:
             const std::string name = fs::relative(entry.path(), kMenus).generic_string();
             if (name.rfind("Texture/", 0) == 0) {
                 const std::optional<Color32> colour = flatColour(builtFile(entry.path()));
-                // The map's, the kits' and the demo vehicles' pictures and the pointer's arrow have shapes; every
-                // other picture is flat.
+                // The map's, the kits', the demo vehicles' and weapons' pictures and the pointer's arrow have
+                // shapes; every other picture is flat.
                 const bool mapPicture = name.rfind("Texture/Minimap/", 0) == 0 ||
                                         name.rfind("Texture/Submarine/", 0) == 0 || name.rfind("Texture/Kits/", 0) == 0 ||
-                                        name.rfind("Texture/Vehicle/Icon_demo_", 0) == 0 || name == "Texture/mouse_s2.tga";
+                                        name.rfind("Texture/Vehicle/Icon_demo_", 0) == 0 ||
+                                        name.rfind("Texture/Weapon/Icon_demo_", 0) == 0 || name == "Texture/mouse_s2.tga";
                 EXPECT_TRUE(colour.has_value() || mapPicture) << name << " is no flat picture";
                 if (colour)
                     pixels->picture(name.substr(8), *colour);

@@ -55,9 +55,9 @@ TEST(InGameMenuFiles, EveryPicturePreloadedOrNamedIsAFlatFileOfTheRoot) {
     for (const auto& entry : fs::recursive_directory_iterator(kMenus / "Texture"))
         pictures += entry.is_regular_file() ? 1 : 0;
     // The root's 176 flat ones for the game and 3 for the main menu, the pointer's and the main menu's bar, the
-    // map's 20 shaped ones, the kits' 30 (five kits, two sides, three states), the demo vehicles' 4 icons and the
-    // server rows' pure picture.
-    EXPECT_EQ(pictures, 236u);
+    // map's 20 shaped ones, the kits' 30 (five kits, two sides, three states), the demo vehicles' 4 icons, the
+    // demo weapons' 5 and the server rows' pure picture.
+    EXPECT_EQ(pictures, 241u);
 }
 
 TEST_F(InGameMenu, FramesAliveDeadWithTheSpawnScreenTheBoardAndTheDebriefingShowWhatTheirQuadsSay) {

@@ -2,7 +2,7 @@
 // over the HUD world: entering a two-seat jeep shows its icon and two seat dots, each at its centre what the
 // frame's quad log says; the map-vote key opens the list, a click on a row and on the vote button send one vote;
 // another player's vote shows its message until the vote-yes key answers it; the selector shows an icon per item
-// and no box for the slots without one.
+// and no box for the slots without one; in the gunner's seat the panel's ammunition bar counts his gun's rounds.
 #include "game/menu/hud/MapVoteInterface.h"
 #include "game/menu/hud/Vehicle.h"
 #include "game/menu/hud/VoteFeedback.h"
@@ -21,7 +21,8 @@ using tarvos::test::Pixel;
 class InGameVehicleVote : public in_game::InGameMenu {
 protected:
     InGameVehicleVote()
-        : InGameMenu({{"PlayerControlObject jeep_gunner", {"setPcoId 1", "vehicleIconPos 90/40"}},
+        : InGameMenu({{"FireArms jeep_mg", {"magSize 50", "numOfMag 3"}},
+              {"PlayerControlObject jeep_gunner", {"setPcoId 1", "vehicleIconPos 90/40", "addTemplate jeep_mg"}},
               {"PlayerControlObject jeep",
                   {"setPcoId 0", "vehicleIcon Vehicle/Icon_willy.tga", "vehicleIconPos 30/20", "addTemplate jeep_gunner"}}}) {
         fakes.setupFake.mapList = {{"first_level", gw::GPM_CQ, "tarvos"}, {"second_level", gw::GPM_CTF, "tarvos"},
@@ -146,6 +147,37 @@ TEST_F(InGameVehicleVote, TheJeepsIconAndSeatsShowAndTheVotesAreCastAndAnswered)
     EXPECT_EQ(fakes.log, tarvos::test::CallLog{"game.voteMap 2"});
     EXPECT_FALSE(votes->isRunning());
     EXPECT_FALSE(published->hud->getVoteFeedbackPage()->isShown());
+}
+
+// The gunner's seat holds a gun of three magazines of 50: its rounds, all of them, fill the vehicle panel's
+// ammunition bar.
+TEST_F(InGameVehicleVote, InTheGunnersSeatThePanelsAmmunitionBarCountsHisGunsRounds) {
+    ASSERT_TRUE(pixels->started()) << "no headless renderer";
+    ASSERT_TRUE(load());
+    tal2::world::IObject* jeep = world.object("jeep", "jeep1");
+    ASSERT_NE(jeep, nullptr);
+    auto* control = static_cast<tal2::world::IPlayerControlObject*>(
+        jeep->queryInterface(tal2::world::IID_IPlayerControlObject));
+    control->getPcos()[1]->enter(pat, false);
+    auto* seat = dynamic_cast<tal2::world::IObject*>(control->getPcos()[1]);
+    ASSERT_NE(seat, nullptr);
+    published->hud->getVehicleDisplay()->enterVehicle(seat, true);
+    published->hud->getVehicleDisplay()->update(seat);  // what the frame of a player in the seat runs
+    const std::vector<PaintedQuad> quads = frame();
+    const auto number = [&](const char* path) {
+        auto* data = classCast<Data>(pixels->system().findNamedObject(path));
+        EXPECT_NE(data, nullptr) << path;
+        return data ? data->value(pixels->system()) : -1.0f;
+    };
+    EXPECT_EQ(number("Ammo/PrimaryAmmo"), 150.0f);
+    EXPECT_EQ(number("Ammo/MaxPrimaryAmmo"), 150.0f);
+    // The vehicle panel's bar, at the left (the soldier's ammunition bar is at the right).
+    bool inPanel = false;
+    for (const PaintedQuad& q : quads)
+        inPanel = inPanel || (q.picture && q.handle != 0 &&
+                                 std::string(pixels->system().pictureName(q.handle)) == "Ammobar_full_32x64.tga" &&
+                                 q.data.vertices[2].x < 100);
+    EXPECT_TRUE(inPanel);
 }
 
 TEST_F(InGameVehicleVote, TheWeaponSelectorShowsAnIconPerItemAndNothingForTheEmptySlots) {

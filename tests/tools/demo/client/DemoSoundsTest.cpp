@@ -115,7 +115,8 @@ TEST_F(DemoSounds, EveryScriptParsesCleanlyIntoThePatchesItListsAtEveryRate) {
     ASSERT_EQ(soundFiles(".ssc"), (std::vector<std::string>{"sound/menu/menu.ssc"}));
     const std::vector<std::string> scripts{"sound/ambient/hum.ssc", "sound/menu/menu.ssc", "Menu/MenuSound.ssc",
         "Menu/MenuRadioSound.ssc", "tarvos/Game/GamePlay.ssc", "tarvos/Game/CTF.ssc", "tarvos/Game/Heartbeats.ssc",
-        "sound/weapons/rifle.ssc", "sound/weapons/cannon.ssc", "sound/effects/hit.ssc", "sound/vehicles/engineTank.ssc",
+        "sound/weapons/rifle.ssc", "sound/weapons/cannon.ssc", "sound/weapons/pistol.ssc", "sound/weapons/knife.ssc",
+        "sound/weapons/grenade.ssc", "sound/weapons/medpack.ssc", "sound/effects/hit.ssc", "sound/vehicles/engineTank.ssc",
         "sound/vehicles/engineCar.ssc", "sound/vehicles/engineBoat.ssc", "sound/vehicles/enginePlane.ssc"};
     const std::regex loadLine(R"(^load (\S+)$)");
     for (const auto& [folder, rate] : kRates) {
@@ -178,7 +179,7 @@ TEST_F(DemoSounds, EveryWeaponAndEngineOfTheObjectsLoadsAPlacedSound) {
         }
     }
     scriptOf.erase("demo_mark_gun");
-    EXPECT_GE(scriptOf.size(), 6u) << "the rifle, the tank's gun and four engines";
+    EXPECT_GE(scriptOf.size(), 11u) << "the rifle, the sidearms, the medic's pack, the tank's guns and four engines";
     SoundScriptParser::addRunTimeDirectory("RTD", "22kHz");
     for (const auto& [name, script] : scriptOf) {
         EXPECT_FALSE(script.empty()) << name << " loads no sound script";

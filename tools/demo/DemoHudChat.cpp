@@ -1,6 +1,6 @@
 // The HUD's chat line, below the message list: an edit box for each of the game's chat boxes, which takes the
 // characters the game gives its edit data and paints nothing itself (the game says so), and while a box is open the
-// line typed so far after the words naming who it goes to.
+// line typed so far after the words naming who it goes to, on a dark panel.
 #include "game/menu/widgets/GwEditNode.h"
 #include "game/menu/widgets/GwTextNode.h"
 #include "tools/demo/DemoHudBuilder.h"
@@ -14,6 +14,7 @@ namespace {
 
 constexpr HudRect kChatWords{10, 255, 60, 16};
 constexpr HudRect kChatText{70, 255, 460, 16};
+constexpr HudRect kChatPanel{6, 253, 528, 20};
 // The longest chat line a player types.
 constexpr int kChatCharacters = 120;
 
@@ -27,8 +28,11 @@ Node* chatBox(HudBuilder& hud, const char* open, const char* data, const char* w
     typed->string = hud.narrowText("Chat/ChatBox");
     typed->type = hud.value("Plain", 0);
     typed->style = hud.style();
-    return hud.chain({hud.at(kChatText, box), hud.shownWhen(open, 1,
-                                                  hud.chain({hud.words(kChatWords, words), hud.at(kChatText, typed)}))});
+    // The open line on a panel of its own: its light words read over a wall as over the sky.
+    return hud.chain({hud.at(kChatText, box),
+        hud.shownWhen(open, 1,
+            hud.chain({hud.picture(kChatPanel, "Ammobar_soldier_panel_64x64.tga", "Panel"), hud.words(kChatWords, words),
+                hud.at(kChatText, typed)}))});
 }
 
 }  // namespace

@@ -461,7 +461,8 @@ TEST_F(GamePlayLan, AServerThatGoesAwayBringsBackTheFrontEndWithTheReason) {
 
 // In a joined game J opens the chat line to all players, which shows what is typed; Return sends it to the
 // server, which passes it on to the players, and closes the line. (The line took keys but was never drawn, and an
-// empty line went out: the typed characters had no box to go into.)
+// empty line went out: the typed characters had no box to go into. Then its light words, on nothing, did not show
+// where a wall stood behind them, as at some of the spawn points: the open line now lies on a dark panel.)
 TEST_F(GamePlayLan, TheChatLineShowsWhatIsTypedAndReturnSendsItToTheGame) {
     std::optional<ChildProcess> server;
     hostAnswering(server);

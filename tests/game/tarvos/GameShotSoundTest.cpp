@@ -2,7 +2,8 @@
 // by its default key (the left button). What the game plays goes through SDL's disk driver, which writes it as the
 // sound device would play it (slower than the frames come, under the sanitizers); the frame before the first shot
 // takes a screenshot, so the recording's length when that picture appears is where the shots begin. There the player's
-// rifle is loud; before it, with the menus' clicks long past and the bots far off, the base is quiet.
+// rifle is loud; before it, with the menus' clicks long past, the base is quiet but for what a bot of the base may
+// fire or throw nearby now and then, which the base level (a median over short slots) leaves out.
 #include "tests/game/tarvos/GameMenuScript.h"
 #include "tests/support/PortLock.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -31,6 +33,19 @@ int peakBetween(const std::string& bytes, std::size_t from, std::size_t to) {
         peak = std::max(peak, std::abs(int(value)));
     }
     return peak;
+}
+
+// The base level between the two byte offsets: the median of its 50 ms slots' peaks, which a bot's shot or a
+// grenade nearby, loud for a slot or two, does not move.
+int baseBetween(const std::string& bytes, std::size_t from, std::size_t to) {
+    constexpr std::size_t kSlot = kBytesPerSecond / 20;
+    std::vector<int> peaks;
+    for (std::size_t at = from; at + kSlot <= to; at += kSlot)
+        peaks.push_back(peakBetween(bytes, at, at + kSlot));
+    if (peaks.empty())
+        return 0;
+    std::nth_element(peaks.begin(), peaks.begin() + peaks.size() / 2, peaks.end());
+    return peaks[peaks.size() / 2];
 }
 
 // SKIRMISH, START and PLAY as the skirmish page's test has them; on the spawn screen a click on each base's mark
@@ -77,10 +92,10 @@ TEST_F(GameShotSound, ThePlayersShotsAreHeardWhereHeFires) {
     ASSERT_GT(firstShot, 3 * kBytesPerSecond) << "the first shot's picture was not taken";
 
     const std::string recording = readFile(raw);
-    const int before = peakBetween(recording, firstShot - 3 * kBytesPerSecond, firstShot - kBytesPerSecond / 4);
+    const int before = baseBetween(recording, firstShot - 3 * kBytesPerSecond, firstShot - kBytesPerSecond / 4);
     const int shots = peakBetween(recording, firstShot, firstShot + 2 * kBytesPerSecond);
     EXPECT_GT(shots, 4000) << "no shot is heard where the player fires";
-    EXPECT_GT(shots, 4 * std::max(before, 1)) << "the base before the shots: " << before << ", the shots: " << shots;
+    EXPECT_GT(shots, 4 * std::max(before, 1)) << "the base level before the shots: " << before << ", the shots: " << shots;
 }
 
 }  // namespace

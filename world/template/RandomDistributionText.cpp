@@ -2,9 +2,11 @@
 
 #include "core/ScriptArg.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace quor::tal2 {
 
@@ -58,6 +60,17 @@ DistributionRead readField(std::istream& in, T& field) {
     return DistributionRead::Whole;
 }
 
+// The kind whose name is the first word of the text (as a stream reads a word), CRD_NONE for any other.
+ContRandDist kindNamed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const std::size_t from = std::min(text.find_first_not_of(blanks), text.size());
+    const std::string_view word = text.substr(from, text.find_first_of(blanks, from) - from);
+    for (int i = CRD_NONE; i <= CRD_NORMAL; ++i)
+        if (word == kKindNames[i])
+            return static_cast<ContRandDist>(i);
+    return CRD_NONE;
+}
+
 DistributionRead readSeparator(std::istream& in) {
     char separator;
     return readField(in, separator);
@@ -66,8 +79,8 @@ DistributionRead readSeparator(std::istream& in) {
 DistributionRead readDistribution(std::istream& in, RandomDistribution& distribution) {
     std::string kindText;
     const bool kindRead = readKindText(in, kindText);
-    console::InputText kind(kindText);
-    kind.stream() >> distribution.mType;
+    // Named straight from the text: a second stream inside the argument's costs more than the whole line.
+    distribution.mType = kindNamed(kindText);
     if (!kindRead)
         return DistributionRead::Refused;
     DistributionRead read = readField(in, distribution.mParam1);
@@ -89,12 +102,9 @@ std::ostream& operator<<(std::ostream& out, ContRandDist kind) {
 }
 
 std::istream& operator>>(std::istream& in, ContRandDist& kind) {
-    kind = CRD_NONE;
     std::string word;
     in >> word;
-    for (int i = CRD_NONE; i <= CRD_NORMAL; ++i)
-        if (word == kKindNames[i])
-            kind = static_cast<ContRandDist>(i);
+    kind = kindNamed(word);
     return in;
 }
 

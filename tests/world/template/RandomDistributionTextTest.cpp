@@ -93,6 +93,10 @@ const ArgumentCase kArgumentCases[] = {
     {"CRD_EXPONENTIAL", "CRD_EXPONENTIAL/1/0/0"},
     {"CRD_UNIFORM/2/4", "CRD_UNIFORM/2/4/0"},
     {"Gaussian/2/4/1", "CRD_NONE/2/4/1"},
+    // The kind is the first word before the "/", as a stream reads a word.
+    {"CRD_NORMAL \t/2/4/1", "CRD_NORMAL/2/4/1"},
+    {"CRD_NORMAL x/2/4/1", "CRD_NORMAL/2/4/1"},
+    {"CRD_NORMALX/2/4/1", "CRD_NONE/2/4/1"},
     {std::string(63, 'K') + "/2", "CRD_NONE/2/0/0"},
     {"CRD_UNIFORM/x/2/0", nullptr},
     {"CRD_UNIFORM/1/2/5", nullptr},

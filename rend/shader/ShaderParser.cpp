@@ -121,7 +121,7 @@ void ShaderParser::throwGeneral(const std::string& message) {
     throw ParserException(message, mTokens.getCurLine(), static_cast<int>(mTokens.getCurLineNumber()));
 }
 
-void ShaderParser::forceNextEquals(const std::string& expected) {
+void ShaderParser::forceNextEquals(const char* expected) {
     if (!mTokens.equals(expected))
         throwGeneral("Unexpected token " + quoted(mTokens.get()) + " found when expected " + quoted(expected));
     mTokens.moveNext();

@@ -20,7 +20,7 @@ public:
     // The file's bytes; its shaders are named prefix + "/" + block name.
     void parse(std::uint32_t size, const char* bytes, const std::string& prefix);
     [[noreturn]] void throwGeneral(const std::string& message);
-    void forceNextEquals(const std::string& expected);
+    void forceNextEquals(const char* expected);
 
 private:
     bool readFile(const std::string& path, std::string& bytes);

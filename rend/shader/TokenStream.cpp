@@ -1,6 +1,6 @@
 #include "rend/shader/TokenStream.h"
 
-#include "core/StringHelpers.h"
+#include "platform/mac/CRuntime.h"
 
 #include <cstdlib>
 
@@ -85,7 +85,9 @@ float TokenStream::moveGetFloat() {
 }
 
 bool TokenStream::equals(const char* text) const {
-    return !mTokens.empty() && equalsIgnoreCase(mTokens[mPos].text, text);
+    // Compared in place: the parser asks of nearly every token, and a string made of the text for each ask took as
+    // long as the rest of the parse's reading.
+    return !mTokens.empty() && stricmp(mTokens[mPos].text.c_str(), text) == 0;
 }
 
 bool TokenStream::moveNext() {

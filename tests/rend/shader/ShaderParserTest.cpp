@@ -53,6 +53,7 @@ TEST_F(ShaderParserTest, FilesParseToBuilderCallsOrFailWithTheirLine) {
         {"quoted semicolon", block + "k \"x;y\";\n}\n", "line 3 [}] Unexpected token \"}\" found when expected \";\"",
             "begin a tech; text k [x]; text y [;]"},
         {"builder without technique", "subshader a Rec {\n}\n", "true", "begin a Rec; end"},
+        {"keyword in any case", "SubShader a Rec {\n}\n", "true", "begin a Rec; end"},
         {"backslash builder path", "subshader a Rec\\x\\y {\n}\n", "true", "begin a x/y; end"},
         {"word before a comment", block + "k v// c\n;\n}\n", "true", "begin a tech; text k [v]; end"},
         {"comment inside a word", block + "k v/* c */w ;\n}\n", "true", "begin a tech; text k [vw]; end"},

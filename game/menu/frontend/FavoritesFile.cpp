@@ -58,11 +58,6 @@ int queryPortOf(const std::string& text) {
     return port <= 65535 ? port : -1;
 }
 
-std::string withoutBackslashes(std::string value) {
-    std::replace(value.begin(), value.end(), '\\', '/');
-    return value;
-}
-
 }  // namespace
 
 std::string encode(const MenuServer& server) {
@@ -106,29 +101,41 @@ bool decodeAll(const std::string& bytes, MenuServerMap& servers, const std::stri
 }
 
 std::string keyValues(const MenuServer& server) {
-    const std::pair<const char*, std::string> values[] = {
-        {"status", server.status},
-        {"mapId", server.mapId},
-        {"gameName", server.gameName},
-        {"version", server.version},
-        {"active_mods", server.multipleMods == "1" ? "," : ""},
-        {"official_stats", server.officialStats},
-        {"content_check", server.contentCheck},
-        {"dedicated", server.dedicated},
-        {"password", server.password},
-        {"maxplayers", server.maxPlayers},
-        {"numplayers", server.playerCount},
-        {"gametype", server.gameType},
-        {"mapname", server.mapName},
-        {"hostport", server.gamePort},
-        {"hostname", server.serverName},
-        {"ping", server.ping},
-        {"gameId", server.gameId},
-        {"reservedslots", server.reservedSlots},
+    static const std::string kComma = ",", kNone;
+    const std::pair<const char*, const std::string*> values[] = {
+        {"status", &server.status},
+        {"mapId", &server.mapId},
+        {"gameName", &server.gameName},
+        {"version", &server.version},
+        {"active_mods", server.multipleMods == "1" ? &kComma : &kNone},
+        {"official_stats", &server.officialStats},
+        {"content_check", &server.contentCheck},
+        {"dedicated", &server.dedicated},
+        {"password", &server.password},
+        {"maxplayers", &server.maxPlayers},
+        {"numplayers", &server.playerCount},
+        {"gametype", &server.gameType},
+        {"mapname", &server.mapName},
+        {"hostport", &server.gamePort},
+        {"hostname", &server.serverName},
+        {"ping", &server.ping},
+        {"gameId", &server.gameId},
+        {"reservedslots", &server.reservedSlots},
     };
-    std::string text;
+    // Written into one text of its final length: the favourites' output makes this text for every favourite.
+    std::size_t length = 0;
     for (const auto& [key, value] : values)
-        text += std::string("\\") + key + "\\" + withoutBackslashes(value);
+        length += 2 + std::strlen(key) + value->size();
+    std::string text;
+    text.reserve(length);
+    for (const auto& [key, value] : values) {
+        text += '\\';
+        text += key;
+        text += '\\';
+        const std::size_t from = text.size();
+        text += *value;
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '\\', '/');
+    }
     return text;
 }
 

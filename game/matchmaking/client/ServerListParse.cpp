@@ -268,32 +268,49 @@ SBResult takeSharedValues(SBServerList* list, bool& progressed) {
     return SBResultOk;
 }
 
+// The records are taken off the buffer together when the loop ends, not each with a move of the rest of it (about
+// 150 records a receive). A notice that closed or restarted the list (its buffer, length or stage no longer the
+// ones read) ends the loop with nothing taken off: what remains is no longer this list's.
 SBResult takeServers(SBServerList* list) {
-    while (list->state == SBListTransfer && list->inLength > 4) {
-        const unsigned char* data = list->inBuffer;
+    const unsigned char* const buffer = list->inBuffer;
+    const int length = list->inLength;
+    const auto ours = [&] {
+        return list->state == SBListTransfer && list->stage == SBParseServers && list->inBuffer == buffer &&
+               list->inLength == length;
+    };
+    int used = 0;
+    const auto taken = [&](SBResult result) {
+        consume(list, used);
+        return result;
+    };
+    while (list->state == SBListTransfer && length - used > 4) {
+        const unsigned char* data = buffer + used;
         if (readAddress(data + 1) == 0xFFFFFFFFu) {
-            consume(list, 5);
+            used += 5;
+            taken(SBResultOk);
             finishList(list);
             tellList(list, SBListReasonComplete, SBNullServer);
             return SBResultOk;
         }
-        const int length = measureRecord(list, data, list->inLength, true);
-        if (length == kMeasureBad)
-            return SBResultBadData;
-        if (length == kMeasureIncomplete)
-            return SBResultOk;
+        const int record = measureRecord(list, data, length - used, true);
+        if (record == kMeasureBad)
+            return taken(SBResultBadData);
+        if (record == kMeasureIncomplete)
+            break;
         std::uint32_t address;
         std::uint16_t port;
         recordAddress(list, data, address, port);
         SBServer server = SBAllocServer(list, address, port);
         if (!server)
-            return SBResultOutOfMemory;
+            return taken(SBResultOutOfMemory);
         applyRecord(list, server, data, true);
-        consume(list, length);
+        used += record;
         if (SBServerListAppendNewServer(list, server) < 0)
             SBServerFree(&server);
+        if (!ours())
+            return SBResultOk;
     }
-    return SBResultOk;
+    return taken(SBResultOk);
 }
 
 // Type 2: one record with its texts in line, all of it inside the message.

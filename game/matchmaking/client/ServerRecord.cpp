@@ -5,6 +5,7 @@
 #include "platform/mac/CRuntime.h"
 #include "platform/mac/Sockets.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,8 +90,9 @@ void SBServerAddKeyValue(SBServer server, const char* key, const char* value) {
 }
 
 void SBServerAddIntKeyValue(SBServer server, const char* key, int number) {
+    // The text "%d" gives, without the format's parsing: a list of 10,000 servers files two numbers each.
     char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+    *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0';
     SBServerAddKeyValue(server, key, text);
 }
 

@@ -21,8 +21,11 @@ class ServerList : public MasterFixture {
 protected:
     ServerList() { SBServerListInit(&list, "tarvos", "tarvosc", "tarvos", 7, &ServerList::record, this); }
     ~ServerList() override { SBServerListCleanup(&list); }
-    static void record(SBServerList*, SBListReason reason, SBServer server, void* instance) {
-        static_cast<ServerList*>(instance)->events.push_back({reason, server});
+    static void record(SBServerList* list, SBListReason reason, SBServer server, void* instance) {
+        ServerList& self = *static_cast<ServerList*>(instance);
+        self.events.push_back({reason, server});
+        if (reason == SBListReasonServerAdded && self.closeAtServer)
+            SBServerListDisconnect(list);
     }
     void think() { lastResult = SBListReceive(&list); }
     std::vector<SBListReason> reasons() const {
@@ -66,6 +69,7 @@ protected:
     std::vector<ListEvent> events;
     MasterRequest request;
     SBResult lastResult = SBResultOk;
+    bool closeAtServer = false;  // the notice of a server added closes the list
 };
 
 TEST_F(ServerList, RequestCarriesEveryFieldAndTheOptionsExtras) {
@@ -212,6 +216,21 @@ TEST_F(ServerList, ListRecordsTakeSharedInlineAndNumberValuesAndEndAtTheMarker) 
     std::string echo;
     ASSERT_TRUE(master.receive(echo, 7));
     EXPECT_EQ(echo, masterMessage(SBMessageEcho, "ping")) << "the message after the marker was handled";
+}
+
+// The records of one receive are read together: a notice that closes the list ends the reading there, with the
+// records after it left unread and nothing of the closed list's buffer touched.
+TEST_F(ServerList, ANoticeThatClosesTheListEndsTheRecordsOfTheReceive) {
+    startList(0, listHead(addressBytes(1, 2, 3, 4), be16(6500), {{0, "hostname"}}, {}));
+    std::string records;
+    for (int i = 1; i <= 3; ++i)
+        records += "\x40"s + addressBytes(10, 0, 0, i) + "\xFF"s + text("s" + std::to_string(i));
+    closeAtServer = true;
+    deliver(records + endMarker());
+    EXPECT_EQ(list.state, SBListDisconnected);
+    EXPECT_EQ(SBServerListCount(&list), 1);
+    EXPECT_EQ(value(0, "hostname"), "s1");
+    EXPECT_EQ(reasons(), (std::vector{SBListReasonPublicAddress, SBListReasonServerAdded}));
 }
 
 TEST_F(ServerList, SharedValueIndexBeyondTheCountIsBadData) {

@@ -1,6 +1,8 @@
 // The level list made from 200 generated levels on disk (each with its menu script setting all its texts, two
-// pictures and three game types) against what it cannot do without: listing the levels folder and running the 200 menu
-// scripts through the console. Compare InitLevels with ListAndRunScripts: the goal is at most 1.5x its time.
+// pictures and three game types) against what it cannot do without: listing the levels folder and each level's own,
+// "Menu/" and "GameTypes/" folders and running the 200 menu scripts through the console. Compare InitLevels with
+// ListFoldersAndRunScripts: the goal is at most 1.5x its time (bench/goals, row level_list). ListAndRunScripts
+// leaves the levels' folders unlisted: the file system's listings are most of the list's time.
 #include "game/menu/HeldLevels.h"
 #include "game/menu/LevelManager.h"
 #include "io/api/Console.h"

@@ -1,8 +1,9 @@
 // The translucent sprites of a frame: 3,000 sprites in four states linked into the depth buckets and drawn
-// (batches written into the sprite blocks) over the recording device, against the engine writing the same
-// sprites' 3,000 x 176 vertex bytes alone (their turns and quads in four runs of one state, as the batches'
-// fill does) and against memcpy of those bytes. Each case reports those vertex bytes per second. The states
-// either come one after another along the depth (four effects) or alternate along it.
+// (batches written into the sprite blocks) over the recording device and a renderer that keeps no record of the
+// draws, against the engine writing the same sprites' 3,000 x 176 vertex bytes alone (their turns and quads in
+// four runs of one state, as the batches' fill does) and against memcpy of those bytes. Each case reports those
+// vertex bytes per second. The states either come one after another along the depth (four effects) or alternate
+// along it.
 #include <benchmark/benchmark.h>
 
 #include "bench/StackOnDevice.h"
@@ -82,7 +83,7 @@ void BM_WriteSpriteQuads(benchmark::State& state) {
 }
 
 void linkAndDraw(benchmark::State& state, bool interleaved) {
-    bench::StackOnDevice<> on;
+    bench::StackOnDevice<tarvos::test::RecordingDevice, bench::SilentRenderer> on;
     rend::TranslucentBucketDB db(*on.fake);
     tarvos::test::FakeRenderView view;
     rend::SpriteStateData spriteStates[4];
@@ -91,7 +92,6 @@ void linkAndDraw(benchmark::State& state, bool interleaved) {
         for (rend::SpriteInfo& sprite : sprites)
             db.linkBucketData2BucketArray(&sprite, sprite.mDepth);
         db.drawTranslucent(&view);
-        on.fake->calls.clear();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kVertexBytes));
 }

@@ -2,7 +2,8 @@
 // dynamic block with their offsets, its states set through the render-state stack, the block drawn) against
 // copying the same vertices into the same block through one lock. The renderer and the device keep nothing
 // of the calls (the test fakes' call records would be most of the frame), so the frame is the graph's own work
-// and the state stack's; the third case is the state work alone.
+// and the state stack's; the third case is the state work alone, which the frame is held against (a plain copy
+// moves with the machine's memory speed more than the graph's own work does).
 #include <benchmark/benchmark.h>
 
 #include "bench/StackOnDevice.h"

@@ -1,8 +1,9 @@
-// The engine menu system's frame: update and paint of a 200-node menu page against the same frame with an empty
-// draw (the system updated and painted with no menu). The page is 20 rows of 10 nodes: a transform placing the
-// row, eight nodes that only pass the passes on, and one painting the row's 200 x 24 button (20 quads). On
-// headless frames of the Direct3D 8 renderer (software OpenGL, no display), and the engine's own share of the
-// pair over the game's state stack on the recording device and a renderer that draws nothing.
+// The engine menu system's frame: update and paint of a 200-node menu page against the same frame with one node
+// painting the same 20 buttons itself, and against an empty draw (the system updated and painted with no menu).
+// The page is 20 rows of 10 nodes: a transform placing the row, eight nodes that only pass the passes on, and one
+// painting the row's 200 x 24 button (20 quads). On headless frames of the Direct3D 8 renderer (software OpenGL,
+// no display), and the engine's own share of the pairs over the game's state stack on the recording device and a
+// renderer that draws nothing.
 #include "bench/StackOnDevice.h"
 #include "menu/EffectPipe.h"
 #include "menu/Node.h"
@@ -46,15 +47,34 @@ private:
     quor::vyne::Color mColour;
 };
 
+quor::vyne::Color rowColour(int row) { return {float(row % 3) * 0.5f, float(row % 5) * 0.25f, 1, 1}; }
+quor::vyne::Coordinate2 rowPlace(int row) { return {300, 10 + 29.0f * float(row)}; }
+constexpr quor::vyne::Coordinate2 kButtonSize{200, 24};
+
+// The same 20 buttons from one node: the rows' quads without the nodes that place and reach them.
+class RowsNode : public quor::vyne::Node {
+public:
+    void onPaint(quor::vyne::System& system, quor::vyne::Mode& mode, quor::vyne::Rectangle& r,
+        quor::vyne::Rectangle* clip, quor::vyne::EffectPipe& pipe) override {
+        for (int row = 0; row < kRows; ++row) {
+            quor::vyne::Rectangle place = r;
+            place.position.x += rowPlace(row).x;
+            place.position.y += rowPlace(row).y;
+            place.size = kButtonSize;
+            ButtonNode(rowColour(row)).onPaint(system, mode, place, clip, pipe);
+        }
+    }
+};
+
 // The page: each row a transform over a chain of eight plain nodes and the row's button, the rows one chain.
 quor::vyne::Node* menuPage() {
     quor::vyne::Node* first = nullptr;
     quor::vyne::Node* lastRow = nullptr;
     for (int row = 0; row < kRows; ++row) {
         auto* place = new quor::vyne::TransformNode();
-        place->position() = {300, 10 + 29.0f * float(row)};
-        place->size() = {200, 24};
-        quor::vyne::Node* content = new ButtonNode({float(row % 3) * 0.5f, float(row % 5) * 0.25f, 1, 1});
+        place->position() = rowPlace(row);
+        place->size() = kButtonSize;
+        quor::vyne::Node* content = new ButtonNode(rowColour(row));
         for (int i = 2; i < kNodesPerRow; ++i) {
             auto* pass = new quor::vyne::Node();
             pass->setNextNode(0, content);
@@ -70,13 +90,18 @@ quor::vyne::Node* menuPage() {
     return first;
 }
 
-// A started engine menu system over whatever renderer and state stack fill the slots, with or without the page.
+// What the system shows: nothing, the 200-node page, or the one node painting its buttons.
+enum class Shown { Nothing = 0, Page = 1, Rows = 2 };
+
+// A started engine menu system over whatever renderer and state stack fill the slots, showing one of them.
 class MenuSystem {
 public:
-    explicit MenuSystem(bool page) {
+    explicit MenuSystem(Shown shown) {
         mSystem->init();
-        if (page)
+        if (shown == Shown::Page)
             mSystem->firstNode() = menuPage();
+        else if (shown == Shown::Rows)
+            mSystem->firstNode() = new RowsNode();
     }
     ~MenuSystem() { mSystem->exit(); }
     void frame() {
@@ -95,36 +120,39 @@ private:
     std::unique_ptr<quor::tal2::menu::Tal2System> mSystem{new quor::tal2::menu::Tal2System(800.0f, 600.0f)};
 };
 
-const char* label(bool page) { return page ? "200-node menu" : "empty draw"; }
+const char* label(Shown shown) {
+    static const char* const kLabels[] = {"empty draw", "200-node menu", "one node, the same buttons"};
+    return kLabels[int(shown)];
+}
 
-// range(0): 1 updates and paints the page, 0 the same frame with an empty draw.
+// range(0): 1 updates and paints the page, 2 one node painting the same buttons, 0 the frame with an empty draw.
 void BM_MenuSystemFrame(benchmark::State& state) {
     HeadlessRenderer headless;
     if (!headless.started()) {
         state.SkipWithError("no headless renderer");
         return;
     }
-    const bool page = state.range(0) != 0;
-    MenuSystem menu(page);
+    const Shown shown = Shown(state.range(0));
+    MenuSystem menu(shown);
     for (auto _ : state) {
         headless.beginFrame(Color32(0, 0, 255, 255).deviceValue());
         menu.frame();
         headless.endFrame();
         headless.device()->gl().Finish();
     }
-    state.SetLabel(label(page));
+    state.SetLabel(label(shown));
 }
-BENCHMARK(BM_MenuSystemFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuSystemFrame)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same pair over the game's state stack on the recording device and a renderer that keeps no record.
 void BM_MenuSystemFrameEngineSide(benchmark::State& state) {
     bench::StackOnDevice<RecordingDevice, bench::SilentRenderer> on;
-    const bool page = state.range(0) != 0;
-    MenuSystem menu(page);
+    const Shown shown = Shown(state.range(0));
+    MenuSystem menu(shown);
     for (auto _ : state)
         menu.frame();
-    state.SetLabel(label(page));
+    state.SetLabel(label(shown));
 }
-BENCHMARK(BM_MenuSystemFrameEngineSide)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuSystemFrameEngineSide)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Menu text on headless frames of the Direct3D 8 renderer (software OpenGL, no display): a frame of 2,000
 // characters of a ".font" font painted quad by quad through the menu drawer against the same frame with
-// nothing drawn, and the same text drawn from its cached block against painting it again. The engine's own
-// share of the last pair: the same over the state stack on a silent recording device, which draws nothing.
+// nothing drawn and against the same text drawn from its cached block (one draw of the same triangles). The
+// engine's own share of the cache: the same pair over the state stack on a silent recording device, which draws
+// nothing.
 #include "bench/MenuBenchFont.h"
 #include "bench/StackOnDevice.h"
 #include "menu/PaintData.h"
@@ -34,12 +35,15 @@ using namespace quor::tal2::rend;
 using quor::tal2::menu::quadDrawer;
 
 constexpr int kCharacters = 2000;
+const quor::vyne::Color kTextColour{1, 0.5f, 0, 1};
 
-// 2,000 characters in 40 rows of 50 over the 800 x 600 menu space.
+// 2,000 characters in 40 rows of 50 over the 800 x 600 menu space, at depth 0: the quad drawer's batch and a cached
+// block both draw there (the drawer's vertices go through the device's caller-memory draw, which turns every z
+// round, so at any other depth one of the two would be clipped away and draw nothing).
 void paintCharacters(quor::tal2::menu::FontRenderer& font) {
     for (int i = 0; i < kCharacters; ++i) {
         const float x = float(i % 50) * 16, y = float(i / 50) * 14;
-        quor::vyne::PaintData data = quor::vyne::test::paintQuad(x, y, 8, 8, {1, 0.5f, 0, 1}, 0.5f);
+        quor::vyne::PaintData data = quor::vyne::test::paintQuad(x, y, 8, 8, kTextColour, 0);
         font.charPaint(0x40 + i % 64, data);
     }
 }
@@ -65,6 +69,19 @@ public:
         headless.device()->gl().Finish();
     }
 
+    // Whether a frame of draw shows the first character (the 200 x 150 viewport's top left pixel) in the text's
+    // colour, so that a case never times text that is not on the screen.
+    template <class Draw>
+    bool showsText(Draw draw) {
+        Pixel shown{};
+        menuFrame(headless, [&] {
+            draw();
+            quadDrawer.flush();
+            shown = headless.pixel(1, 1);
+        });
+        return nearPixel(shown, {255, 128, 0, 255}, 2);
+    }
+
     HeadlessRenderer headless;
     SmartPtr<ITexture2D> sheet;
     SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
@@ -83,6 +100,10 @@ void BM_MenuTextFrame(benchmark::State& state) {
         return;
     }
     const bool text = state.range(0) != 0;
+    if (text && !scene.showsText([&] { scene.paintText(); })) {
+        state.SkipWithError("the text is not on the screen");
+        return;
+    }
     for (auto _ : state)
         scene.frame([&] {
             if (text)
@@ -109,13 +130,18 @@ void BM_CachedMenuText(benchmark::State& state) {
             return;
         }
     }
+    const auto draw = [&] {
+        if (cached)
+            cache.render();
+        else
+            scene.paintText();
+    };
+    if (!scene.showsText(draw)) {
+        state.SkipWithError("the text is not on the screen");
+        return;
+    }
     for (auto _ : state)
-        scene.frame([&] {
-            if (cached)
-                cache.render();
-            else
-                scene.paintText();
-        });
+        scene.frame(draw);
     state.SetLabel(cached ? "cached block" : "painted again");
 }
 BENCHMARK(BM_CachedMenuText)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -14,11 +14,12 @@
 namespace bench {
 
 // The fake renderer with its frame's draw calls unrecorded (the block bound is still kept): their records would be
-// most of what a frame of the menus or a graph costs.
+// most of what a frame of the menus, a graph or alternating sprite batches costs.
 class SilentRenderer final : public tarvos::test::FakeRenderer {
 public:
     void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int) override { boundBlock = block; }
     void drawBlock(quor::tal2::rend::BlockPrimitive, unsigned int, unsigned int) override {}
+    void drawIndexedBlock(quor::tal2::rend::BlockPrimitive, unsigned int, unsigned int) override {}
     void draw(quor::tal2::rend::BlockPrimitive, unsigned int, unsigned long, const void*) override {}
 };
 

@@ -2,7 +2,8 @@
 // make them for the base's team, a soldier bot set down beside one gets in by his change behaviour, and
 // with an order beyond the water or across the field he drives or flies there; a pilot whose aircraft an
 // enemy's hit wrecks bails out; a player flies it with the shipped keys. Every bot runs at full detail, as near
-// a player. In a game without bots, a player on the bank nearest the boat gets in with the use key.
+// a player. In a game without bots, a player of each side on the bank nearest his base's boat gets in with the use
+// key.
 #include "tests/milestone/CoopFullDetailSuite.h"
 
 #include "game/api/IGame.h"
@@ -238,8 +239,8 @@ TEST_F(CoopWaterAndAirTest, APlayerTakesTheAircraftOffAndRollsItWithTheShippedAi
     EXPECT_LT(plane->getAbsoluteTransformation().at(0).dot(up), -0.1f) << "the right arrow did not roll it right";
 }
 
-// A game without bots, where a player of the first team (a person at a client, not a bot) takes the first base's
-// boat from the bank.
+// A game without bots, where a player of each team (a person at a client, not a bot) takes his base's boat from
+// the bank.
 class CoopPlayerBoatTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -251,7 +252,8 @@ protected:
 
     // A human player of the team, connected from afar, once he is alive on foot at his base.
     static quor::gw::GWPlayer* spawnedPlayer(int team) {
-        const int id = quor::gw::game->createPlayer("Boatman", team, nullptr, Pos3(0, 0, 0), false);
+        const int id =
+            quor::gw::game->createPlayer("Boatman " + std::to_string(team), team, nullptr, Pos3(0, 0, 0), false);
         auto* player = quor::gw::asGWPlayer(quor::gw::game->getPlayer(id));
         if (!player)
             return nullptr;
@@ -268,46 +270,55 @@ protected:
         return alive ? player : nullptr;
     }
 
+    // The player set down on the bank nearest the boat (from the boat away from the lake's centre, the first
+    // ground a hand above the water), facing it, presses E, the use key of the shipped infantry controls, once.
+    static void boardFromTheBank(quor::gw::GWPlayer* player, IObject* boat) {
+        const Pos3 at = boat->getAbsolutePosition();
+        const float away = std::hypot(at.x - kLakeCentre.x, at.z - kLakeCentre.z);
+        const float ux = (at.x - kLakeCentre.x) / away, uz = (at.z - kLakeCentre.z) / away;
+        float step = 0.0f;
+        while (step < 30.0f && groundHeight(Pos3(at.x + ux * step, 0.0f, at.z + uz * step)) < kWaterLevel + 0.1f)
+            step += 0.25f;
+        ASSERT_LT(step, 30.0f) << "no bank within 30 m of the boat";
+        ASSERT_TRUE(CoopGame::setDown(player->getVehicle(), at.x + ux * step, at.z + uz * step, -ux, -uz));
+        game->runUntil([] { return false; }, 1.0f);
+        IObject* soldier = player->getVehicle();
+        ASSERT_EQ(soldier, player->getDefaultVehicle());
+        const Pos3 stands = soldier->getAbsolutePosition();
+        ASSERT_GT(groundHeight(stands), kWaterLevel) << "the player stands in the water";
+
+        KeyboardPilot keyboard(*game, player);
+        ASSERT_TRUE(keyboard.take("Infantry.con", "defaultPlayerInputControlMap"));
+        keyboard.tick({kKeyE});
+        for (float t = 0.0f; t < 1.0f; t += CoopGame::kTick)
+            keyboard.tick({});
+        IObject* now = player->getVehicle();
+        EXPECT_TRUE(now && quor::tal2::world::getRootParent(now) == boat)
+            << "on the bank " << groundDistance(stands, boat->getAbsolutePosition())
+            << " m from the boat, the player is in "
+            << (now && now->getTemplate() ? now->getTemplate()->getName() : "nothing");
+    }
+
     static inline std::unique_ptr<CoopGame> game;
 };
 
-TEST_F(CoopPlayerBoatTest, APlayerOnTheBankNearestTheBoatPressesTheUseKeyAndIsInIt) {
+TEST_F(CoopPlayerBoatTest, APlayerOnTheBankNearestHisBasesBoatPressesTheUseKeyAndIsInIt) {
     ASSERT_TRUE(game->hosted()) << game->status();
-    quor::gw::GWPlayer* player = spawnedPlayer(1);
-    ASSERT_NE(player, nullptr) << "the player was not spawned";
-    ASSERT_FALSE(player->getIsAIPlayer());
-    // The boat made with the level may be made again as the round starts: it is looked for once it has floated.
-    game->runUntil([] { return false; }, 5.0f);
-    IObject* boat = game->spawned("demo_boat", 244, 320, 10.0f);
-    ASSERT_NE(boat, nullptr) << "the first base's spawner made no boat";
-
-    // The bank nearest the boat: from the boat away from the lake's centre to the first ground a hand above the
-    // water; the player stands there facing the boat.
-    const Pos3 at = boat->getAbsolutePosition();
-    const float away = std::hypot(at.x - kLakeCentre.x, at.z - kLakeCentre.z);
-    const float ux = (at.x - kLakeCentre.x) / away, uz = (at.z - kLakeCentre.z) / away;
-    float step = 0.0f;
-    while (step < 30.0f && groundHeight(Pos3(at.x + ux * step, 0.0f, at.z + uz * step)) < kWaterLevel + 0.1f)
-        step += 0.25f;
-    ASSERT_LT(step, 30.0f) << "no bank within 30 m of the boat";
-    ASSERT_TRUE(CoopGame::setDown(player->getVehicle(), at.x + ux * step, at.z + uz * step, -ux, -uz));
-    game->runUntil([] { return false; }, 1.0f);
-    IObject* soldier = player->getVehicle();
-    ASSERT_EQ(soldier, player->getDefaultVehicle());
-    const Pos3 stands = soldier->getAbsolutePosition();
-    ASSERT_GT(groundHeight(stands), kWaterLevel) << "the player stands in the water";
-
-    // One press of E, the use key of the shipped infantry controls.
-    KeyboardPilot keyboard(*game, player);
-    ASSERT_TRUE(keyboard.take("Infantry.con", "defaultPlayerInputControlMap"));
-    keyboard.tick({kKeyE});
-    for (float t = 0.0f; t < 1.0f; t += CoopGame::kTick)
-        keyboard.tick({});
-    IObject* now = player->getVehicle();
-    EXPECT_TRUE(now && quor::tal2::world::getRootParent(now) == boat)
-        << "on the bank " << groundDistance(stands, boat->getAbsolutePosition())
-        << " m from the boat, the player is in "
-        << (now && now->getTemplate() ? now->getTemplate()->getName() : "nothing");
+    struct Side {
+        int team;
+        float x, z;  // the boat spawner's place in the level
+    };
+    for (const Side& side : {Side{1, 244, 320}, Side{2, 201.7f, 392.9f}}) {
+        SCOPED_TRACE("side " + std::to_string(side.team));
+        quor::gw::GWPlayer* player = spawnedPlayer(side.team);
+        ASSERT_NE(player, nullptr) << "the player was not spawned";
+        ASSERT_FALSE(player->getIsAIPlayer());
+        // The boat made with the level may be made again as the round starts: it is looked for once it floats.
+        game->runUntil([] { return false; }, 5.0f);
+        IObject* boat = game->spawned("demo_boat", side.x, side.z, 10.0f);
+        ASSERT_NE(boat, nullptr) << "the base's spawner made no boat";
+        ASSERT_NO_FATAL_FAILURE(boardFromTheBank(player, boat));
+    }
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IObject.h"
+#include "world/api/IObjectTemplate.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
-#include "world/api/IObjectTemplate.h"
 #include "world/object/ObjectTree.h"
 
 #include <gtest/gtest.h>
@@ -216,8 +216,8 @@ TEST_F(CoopWaterAndAirTest, APlayerTakesTheAircraftOffAndRollsItWithTheShippedAi
     ASSERT_NE(kind, nullptr);
     const std::string steering = quor::gw::menu::vehicleControlMap(kind->mVehicleCategory);
     KeyboardPilot player(*game, bot);
-    ASSERT_TRUE(player.take("Air.con", steering))
-        << "in the aircraft the HUD switches to " << steering << ", not to a map of the air controls";
+    ASSERT_TRUE(player.take("Air.con", steering)) << "in the aircraft the HUD switches to " << steering
+                                                  << ", not to a map of the air controls";
 
     // Full throttle (W) along the field, then nose up (the down arrow) once it is fast: off the ground.
     const Pos3 start = plane->getAbsolutePosition();

@@ -76,10 +76,12 @@ protected:
 
 TEST_F(EntryPointSearchTest, DistancesAreBoundByTheRadiusSquaredAndTheEntryRadiusOrTheRadius) {
     const Case cases[] = {
-        {3, true, 5, 4, true},                                        // the radius only bounds through its square
-        {3, true, 20, 10, false}, {3, true, 4, 4, false},             // the entry radius must exceed the distance
-        {15, false, 3, 14.999f, true},                                // counted as 14.99
-        {15, false, 3, 15.0f, false}, {0.5f, false, 3, 0.3f, false},  // below the radius but beyond its square
+        {3, true, 5, 4, true},  // the radius only bounds through its square
+        {3, true, 20, 10, false},
+        {3, true, 4, 4, false},  // the entry radius must exceed the distance
+        {15, false, 3, 14.999f, true},  // counted as 14.99
+        {15, false, 3, 15.0f, false},
+        {0.5f, false, 3, 0.3f, false},  // below the radius but beyond its square
     };
     for (const Case& c : cases) {
         Car free = car(c.distance, 1, c.entryRadius);

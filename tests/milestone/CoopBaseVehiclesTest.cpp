@@ -27,7 +27,7 @@ struct BaseVehicle {
 };
 constexpr BaseVehicle kBaseVehicles[] = {{1, "demo_jeep", 330, 300, -4, 4}, {1, "demo_tank", 300, 335, -4, 4},
     {1, "demo_boat", 244, 320, 5, 0}, {1, "demo_plane", 600, 150, -4, 4}, {2, "demo_jeep", 724, 694, -4, 4},
-    {2, "demo_tank", 694, 724, -4, 4}, {2, "demo_boat", 200, 390, 5, 0}, {2, "demo_plane", 900, 800, 4, 0}};
+    {2, "demo_tank", 694, 724, -4, 4}, {2, "demo_boat", 201.7f, 392.9f, 2.5f, 4.3f}, {2, "demo_plane", 900, 800, 4, 0}};
 
 // A game with eight bots a side, so that each side has soldiers on foot for its four vehicles while others of it
 // take vehicles by themselves.

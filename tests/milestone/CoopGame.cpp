@@ -173,8 +173,9 @@ quor::tal2::world::IObject* CoopGame::soldierOf(int bot) {
     return kind && kind->getClassID() == quor::tal2::world::CID_GWSoldierTemplate ? vehicle : nullptr;
 }
 
-bool CoopGame::setDown(int bot, float x, float z, float fx, float fz) {
-    quor::tal2::world::IObject* soldier = soldierOf(bot);
+bool CoopGame::setDown(int bot, float x, float z, float fx, float fz) { return setDown(soldierOf(bot), x, z, fx, fz); }
+
+bool CoopGame::setDown(quor::tal2::world::IObject* soldier, float x, float z, float fx, float fz) {
     if (!soldier)
         return false;
     quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();

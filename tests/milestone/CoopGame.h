@@ -76,6 +76,8 @@ public:
     // Sets a bot's soldier down standing just above the ground at (x, z), looking along the ground-plane
     // forward direction (fx, fz); false when the bot is not on foot.
     bool setDown(int bot, float x, float z, float fx, float fz);
+    // The same for any soldier (a player's); false when there is none.
+    static bool setDown(quor::tal2::world::IObject* soldier, float x, float z, float fx, float fz);
     // A soldier bot of the side, once one is alive on foot; -1 when none is within the server time (s).
     int soldierBotOf(int side, float seconds);
     // The top-level object made from the template once it is there within the server time (s), or null; with a

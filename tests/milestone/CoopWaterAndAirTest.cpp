@@ -2,7 +2,8 @@
 // make them for the base's team, a soldier bot set down beside one gets in by his change behaviour, and
 // with an order beyond the water or across the field he drives or flies there; a pilot whose aircraft an
 // enemy's hit wrecks bails out; a player flies it with the shipped keys. Every bot runs at full detail, as near
-// a player.
+// a player. In a game without bots, a player of each side on the bank nearest his base's boat gets in with the use
+// key.
 #include "tests/milestone/CoopFullDetailSuite.h"
 
 #include "game/api/IGame.h"
@@ -16,12 +17,16 @@
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IObject.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/game/GameObjectTypes.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
+#include "world/object/ObjectTree.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <set>
 
 namespace tarvos::test {
@@ -33,6 +38,8 @@ using quor::tal2::world::IObject;
 // Where the boat's origin floats (its keel a hand below the level's water at 20 m), and a point near the
 // lake's far shore, 140 m west of the boat's spawner.
 constexpr float kAfloat = 19.65f;
+constexpr float kWaterLevel = 20.0f;
+const Pos3 kLakeCentre(160.0f, 0.0f, 320.0f);
 const Pos3 kFarShore(110.0f, 20.0f, 360.0f);
 
 // The field the aircraft takes off from, and its goal 480 m west along it, 70 m above it.
@@ -40,11 +47,16 @@ constexpr float kField = 30.0f;
 const Pos3 kAirGoal(120.0f, 100.0f, 150.0f);
 
 float groundDistance(const Pos3& a, const Pos3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float groundHeight(const Pos3& at) {
+    const quor::tal2::geom::ITerrain* terrain = quor::tal2::geom::terrainBase;
+    return terrain ? terrain->getHeight(at.x, at.z) : 0.0f;
+}
 
 // The keys a player flies with (their keyboard scan codes).
 constexpr int kKeyW = 0x11;
 constexpr int kKeyArrowDown = 0xd0;
 constexpr int kKeyArrowRight = 0xcd;
+constexpr int kKeyE = 0x12;
 
 // A player at the keyboard in a bot's place: the control maps of a file of the shipped default profile, read
 // through the console as the game reads the profile; each tick the keys held, the sample of the map the HUD
@@ -53,7 +65,8 @@ constexpr int kKeyArrowRight = 0xcd;
 class KeyboardPilot {
 public:
     KeyboardPilot(CoopGame& game, int bot)
-        : mGame(game), mPilot(quor::gw::asGWPlayer(quor::gw::game->getPlayer(game.botPlayerId(bot)))) {
+        : KeyboardPilot(game, quor::gw::asGWPlayer(quor::gw::game->getPlayer(game.botPlayerId(bot)))) {}
+    KeyboardPilot(CoopGame& game, quor::gw::GWPlayer* player) : mGame(game), mPilot(player) {
         mDevices.devices[quor::tal2::io::IDFKeyboard] = &mKeyboard;
     }
     // The profile's file of controls; false when it is not there or the named map is not one the file makes.
@@ -125,10 +138,6 @@ protected:
         ASSERT_NE(server, nullptr);
         server->giveDamage(target, damage, game->botPlayerId(enemy), 2, -1, target->getAbsolutePosition(), -1, true,
             true);
-    }
-    static float groundHeight(const Pos3& at) {
-        const quor::tal2::geom::ITerrain* terrain = quor::tal2::geom::terrainBase;
-        return terrain ? terrain->getHeight(at.x, at.z) : 0.0f;
     }
     static std::string state(int bot) {
         return game->botVehicle(bot) + " with behaviour " +
@@ -228,6 +237,88 @@ TEST_F(CoopWaterAndAirTest, APlayerTakesTheAircraftOffAndRollsItWithTheShippedAi
     for (float t = 0.0f; t < 0.5f; t += CoopGame::kTick)
         player.tick({kKeyW, kKeyArrowRight});
     EXPECT_LT(plane->getAbsoluteTransformation().at(0).dot(up), -0.1f) << "the right arrow did not roll it right";
+}
+
+// A game without bots, where a player of each team (a person at a client, not a bot) takes his base's boat from
+// the bank.
+class CoopPlayerBoatTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        CoopGame::Options options;
+        options.bots = false;
+        game = std::make_unique<CoopGame>(options);
+    }
+    static void TearDownTestSuite() { game.reset(); }
+
+    // A human player of the team, connected from afar, once he is alive on foot at his base.
+    static quor::gw::GWPlayer* spawnedPlayer(int team) {
+        const int id =
+            quor::gw::game->createPlayer("Boatman " + std::to_string(team), team, nullptr, Pos3(0, 0, 0), false);
+        auto* player = quor::gw::asGWPlayer(quor::gw::game->getPlayer(id));
+        if (!player)
+            return nullptr;
+        player->setIsRemote(true);
+        player->setIsConnected(true);
+        player->setKit(quor::gw::KTAssault);
+        player->setSpawnGroup(team);
+        const bool alive = game->runUntil(
+            [&] {
+                return player->getIsAlive() && player->getVehicle() &&
+                       player->getVehicle() == player->getDefaultVehicle();
+            },
+            30.0f);
+        return alive ? player : nullptr;
+    }
+
+    // The player set down on the bank nearest the boat (from the boat away from the lake's centre, the first
+    // ground a hand above the water), facing it, presses E, the use key of the shipped infantry controls, once.
+    static void boardFromTheBank(quor::gw::GWPlayer* player, IObject* boat) {
+        const Pos3 at = boat->getAbsolutePosition();
+        const float away = std::hypot(at.x - kLakeCentre.x, at.z - kLakeCentre.z);
+        const float ux = (at.x - kLakeCentre.x) / away, uz = (at.z - kLakeCentre.z) / away;
+        float step = 0.0f;
+        while (step < 30.0f && groundHeight(Pos3(at.x + ux * step, 0.0f, at.z + uz * step)) < kWaterLevel + 0.1f)
+            step += 0.25f;
+        ASSERT_LT(step, 30.0f) << "no bank within 30 m of the boat";
+        ASSERT_TRUE(CoopGame::setDown(player->getVehicle(), at.x + ux * step, at.z + uz * step, -ux, -uz));
+        game->runUntil([] { return false; }, 1.0f);
+        IObject* soldier = player->getVehicle();
+        ASSERT_EQ(soldier, player->getDefaultVehicle());
+        const Pos3 stands = soldier->getAbsolutePosition();
+        ASSERT_GT(groundHeight(stands), kWaterLevel) << "the player stands in the water";
+
+        KeyboardPilot keyboard(*game, player);
+        ASSERT_TRUE(keyboard.take("Infantry.con", "defaultPlayerInputControlMap"));
+        keyboard.tick({kKeyE});
+        for (float t = 0.0f; t < 1.0f; t += CoopGame::kTick)
+            keyboard.tick({});
+        IObject* now = player->getVehicle();
+        EXPECT_TRUE(now && quor::tal2::world::getRootParent(now) == boat)
+            << "on the bank " << groundDistance(stands, boat->getAbsolutePosition())
+            << " m from the boat, the player is in "
+            << (now && now->getTemplate() ? now->getTemplate()->getName() : "nothing");
+    }
+
+    static inline std::unique_ptr<CoopGame> game;
+};
+
+TEST_F(CoopPlayerBoatTest, APlayerOnTheBankNearestHisBasesBoatPressesTheUseKeyAndIsInIt) {
+    ASSERT_TRUE(game->hosted()) << game->status();
+    struct Side {
+        int team;
+        float x, z;  // the boat spawner's place in the level
+    };
+    for (const Side& side : {Side{1, 244, 320}, Side{2, 201.7f, 392.9f}}) {
+        SCOPED_TRACE("side " + std::to_string(side.team));
+        quor::gw::GWPlayer* player = spawnedPlayer(side.team);
+        ASSERT_NE(player, nullptr) << "the player was not spawned";
+        ASSERT_FALSE(player->getIsAIPlayer());
+        // The boat made with the level may be made again as the round starts: it is looked for once it floats.
+        game->runUntil([] { return false; }, 5.0f);
+        IObject* boat = game->spawned("demo_boat", side.x, side.z, 10.0f);
+        ASSERT_NE(boat, nullptr) << "the base's spawner made no boat";
+        ASSERT_NO_FATAL_FAILURE(boardFromTheBank(player, boat));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "world/object/ObjectPredicator.h"
 #include "world/template/EntryPoint.h"
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 
@@ -47,7 +48,10 @@ IPlayerControlObject* findEntryPoint(const Pos3& position, float radius, int tea
     ObjectVector& found = objectManager->getObjectTempVector();
     found.clear();
     ObjectFlagPredicator alive(OFIsAlive);
-    objectManager->getObjectsFromGrid(position, radius, found, &alive);
+    // With the entry radius, an entry point counts up to the radius squared away (below): the grid is asked that
+    // far, or a vehicle whose bounds lie beyond the radius never offers its larger entry radius.
+    const float gathered = useEntryRadius ? std::max(radius, radius * radius) : radius;
+    objectManager->getObjectsFromGrid(position, gathered, found, &alive);
     return pickEntryPoint(found, position, radius, team, useEntryRadius, occupied);
 }
 

@@ -1,7 +1,9 @@
-// Vehicle entry points: the search around a point (distances in hundredths, the squared-radius bound,
-// the preference bit on ties, teams, occupied positions, destroyed vehicles), the test of one candidate,
-// a position's own entry point, and nothing while the object editor is active.
+// Vehicle entry points: the search around a point (distances in hundredths, the squared-radius bound, the
+// world's grid asked as far as an entry radius reaches, the preference bit on ties, teams, occupied positions,
+// destroyed vehicles), the test of one candidate, a position's own entry point, and nothing while the object
+// editor is active.
 #include "tests/fakes/FakeEditors.h"
+#include "tests/fakes/FakeObjectManager.h"
 #include "tests/world/game/vehicle/VehicleTest.h"
 #include "world/api/SpawnNeighbours.h"
 #include "world/game/vehicle/EntryPointSearch.h"
@@ -9,6 +11,32 @@
 
 namespace tarvos::test {
 namespace {
+
+// The world's grid around a point: it answers an object only when the bounds (1 unit about the centre) of the
+// vehicle it belongs to reach into the asked radius, as the grid's circle test does.
+class GridOfVehicles : public FakeNearObjectManager {
+public:
+    void getObjectsFromGrid(const quor::tal2::Pos3& position, float radius, quor::tal2::world::ObjectVector& result,
+        quor::tal2::world::ObjectPredicator* predicator) override {
+        FakeNearObjectManager::getObjectsFromGrid(position, radius, result, predicator);
+        std::erase_if(result, [&](IObject* object) {
+            IObject* root = object;
+            while (root->getParent())
+                root = root->getParent();
+            return !(distance(root->getAbsolutePosition(), position) < radius + 1.0f);
+        });
+    }
+};
+
+// A search's radius and flag, and whether it finds a free vehicle whose entry point (of the entry radius) lies
+// the distance away.
+struct Case {
+    float radius;
+    bool useEntryRadius;
+    float entryRadius;
+    float distance;
+    bool found;
+};
 
 struct Car {
     PlayerControlObject* root;
@@ -47,13 +75,6 @@ protected:
 };
 
 TEST_F(EntryPointSearchTest, DistancesAreBoundByTheRadiusSquaredAndTheEntryRadiusOrTheRadius) {
-    struct Case {
-        float radius;
-        bool useEntryRadius;
-        float entryRadius;
-        float distance;
-        bool found;
-    };
     const Case cases[] = {
         {3, true, 5, 4, true},  // the radius only bounds through its square
         {3, true, 20, 10, false},
@@ -66,6 +87,25 @@ TEST_F(EntryPointSearchTest, DistancesAreBoundByTheRadiusSquaredAndTheEntryRadiu
         Car free = car(c.distance, 1, c.entryRadius);
         EXPECT_EQ(pick({free.door}, c.radius, 1, c.useEntryRadius) == free.root, c.found)
             << c.radius << " " << c.distance;
+    }
+}
+
+TEST_F(EntryPointSearchTest, TheSearchOfTheWorldReachesAsFarAsTheEntryRadiusAllows) {
+    GridOfVehicles grid;
+    ScopedSlot<IObjectManager*> managerSlot{objectManager, &grid};
+    const Case cases[] = {
+        {3, true, 8, 7, true},        // a player's search: a boat's wide entry radius, its hull beyond 3 units
+        {3, true, 8, 8.5f, false},    // beyond the entry radius
+        {3, true, 20, 9.5f, false},   // beyond the radius squared
+        {5, true, 6, 5.5f, true},     // the map's search for the tool tip
+        {15, false, 3, 14.5f, true},  // a spawn point's search, without the entry radius
+        {15, false, 3, 15.5f, false},
+    };
+    for (const Case& c : cases) {
+        Car free = car(c.distance, 1, c.entryRadius);
+        grid.near = {free.root, free.door};
+        IPlayerControlObject* found = findEntryPoint(Pos3(0, 0, 0), c.radius, 1, c.useEntryRadius, nullptr, false);
+        EXPECT_EQ(found == free.root, c.found) << c.radius << " " << c.entryRadius << " " << c.distance;
     }
 }
 

@@ -44,6 +44,8 @@ public:
     // The default profile's single-player settings, as a new profile's pages save them.
     bool addSinglePlayerSettings();
     bool addTextures();
+    // The plain paints the vehicles' and weapons' shaders name (texture/demo_paint_<name>.tga).
+    bool addPaints();
     // The level's sky box and cloud meshes (standardMesh.tpa) and the sky box's face textures.
     bool addSky();
     // The screen font and its texture, and the menus' ".dif" font with its sheet in "font/" and the language's

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace quor::tal2::tool {
 
@@ -69,7 +71,25 @@ std::string puffTexture() {
     return content::writeTga(image);
 }
 
+// The paints the vehicles' and weapons' shaders lay on their boxes (red, green, blue).
+constexpr std::pair<const char*, const char*> kPaints[] = {
+    {"olive", "\x47\x75\x6B"},   // 107, 117, 71
+    {"rubber", "\x28\x28\x28"},  // 40, 40, 40
+    {"grey", "\x98\x91\x8C"},    // 140, 145, 152
+    {"light", "\xB6\xAF\xAA"},   // 170, 175, 182
+    {"wood", "\x32\x50\x6E"},    // 110, 80, 50
+    {"steel", "\x42\x3E\x3C"},   // 60, 62, 66
+    {"bright", "\xBA\xB6\xB4"},  // 180, 182, 186
+};
+
 }  // namespace
+
+bool DemoParts::addPaints() {
+    bool added = true;
+    for (const auto& [name, bgr] : kPaints)
+        added = added && addFile(std::string("Mods/TARVOS/texture/demo_paint_") + name + ".tga", plainTga(4, bgr));
+    return added;
+}
 
 bool DemoParts::addTextures() {
     return addFile("Mods/TARVOS/texture/defaultTexture.dds", defaultTexture()) &&
@@ -78,6 +98,7 @@ bool DemoParts::addTextures() {
            // The soldier's olive drab cloth (110, 125, 70), which his skinned body's shader lays on.
            addFile("Mods/TARVOS/texture/demo_soldier.tga", plainTga(4, "\x46\x7D\x6E")) &&
            addFile("Mods/TARVOS/texture/demo_wall.dds", wallTexture()) &&
+           addPaints() &&
            add("Mods/TARVOS/Archives/texture.tpa", "texture/demo_puff.tga", puffTexture()) &&
            // The water's two colour layers, which its shader multiplies with the depth colours: light blue (120,
            // 180, 220 and 100, 160, 205) and nearly white (235, 245, 250 and 215, 230, 240); its flat normal map

@@ -175,6 +175,26 @@ TEST(DemoRootTest, TheRootHoldsTheManifestsFilesAndEveryArchiveReadsBack) {
     EXPECT_EQ(packed.substr(0, read), source);
 }
 
+// A drawn mesh without a shader file of its own draws with the placeholder shader, black: every standard mesh of
+// the demo (each one block named as its file) has its shader beside it, but the sky's cloud square, which the
+// sky's layers draw with their own textures, and the soldier's hull, which is collision only.
+TEST(DemoRootTest, EveryDrawnStandardMeshHasItsShaderBesideIt) {
+    const std::map<std::string, std::string> files =
+        archiveFiles(fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/Archives/standardMesh.tpa");
+    const std::set<std::string> drawnOtherwise = {"demo_cloud", "demo_soldier_hull"};
+    for (const auto& [name, bytes] : files) {
+        if (name.size() < 3 || name.compare(name.size() - 3, 3, ".sm") != 0)
+            continue;
+        const std::string mesh = fs::path(name).stem().string();
+        if (drawnOtherwise.count(mesh))
+            continue;
+        const auto shader = files.find("standardMesh/" + mesh + ".rs");
+        ASSERT_NE(shader, files.end()) << mesh << " has no shader file";
+        EXPECT_NE(shader->second.find("subshader " + mesh + " "), std::string::npos) << mesh;
+    }
+    EXPECT_TRUE(files.count("standardMesh/demo_tank_hull.sm")) << "the archive did not read";
+}
+
 TEST(DemoRootTest, TheServerSettingsAreTheWritersTextOfTheDemosRecordForTheirOwnerOnly) {
     const quor::gw::ServerSettings settings = quor::tal2::tool::demoServerSettings();
     EXPECT_EQ(settings.serverName, "Tarvos demo");

@@ -1,0 +1,7 @@
+// The tank's road wheels: lit dark rubber.
+subshader demo_tank_wheel StandardMesh/Default
+{
+	lighting true;
+	materialDiffuse 1 1 1 ;
+	texture "texture/demo_paint_rubber.tga";
+}

@@ -12,6 +12,17 @@ namespace quor::vyne {
 namespace {
 constexpr int kNameCapacity = 256;
 constexpr int kClassCapacity = 64;
+// Streams opened while others load (a file naming another, or itself, as a field's object): each level takes
+// kilobytes of stack, far more than a record, so they have a bound of their own below the records'.
+constexpr int kOpenedStreamLimit = 64;
+thread_local int tOpenedStreams = 0;
+
+struct OpenedStream {
+    OpenedStream() { ++tOpenedStreams; }
+    OpenedStream(const OpenedStream&) = delete;
+    OpenedStream& operator=(const OpenedStream&) = delete;
+    ~OpenedStream() { --tOpenedStreams; }
+};
 
 RuntimeClass* objectKind(const char* className) {
     RuntimeClass* c = className[0] ? RuntimeClass::findClass(className) : nullptr;
@@ -163,6 +174,11 @@ bool Object::loadNewStream(System& system, Object*& object, const char* name) {
         object = known;
         return true;
     }
+    if (tOpenedStreams >= kOpenedStreamLimit) {
+        system.printf("Vyne: Error: \"%s\" is opened inside %d streams that are loading\r\n", name, kOpenedStreamLimit);
+        return false;
+    }
+    const OpenedStream opening;
     IStream* opened = system.createObjectIStream(name);
     if (!opened) {
         system.printf("Vyne: Error: Unable to open istream \"%s\"\r\n", name);

@@ -45,6 +45,20 @@ protected:
     Object* root = nullptr;
 };
 
+// A file whose object names the file itself as a field's object (the fuzz target's find): each stream opened
+// inside a loading one takes kilobytes of stack, so past a bound the next is refused, not followed until the
+// stack runs out.
+TEST_F(ObjectFiles, AFileThatOpensItselfWhileItLoadsStopsAtTheBoundOfOpenedStreams) {
+    const std::string bytes = std::string("\x1bquor::vyne::test::TestPlain\x03\x00\x00\x00\x06\x00\x00\x00\x00\x00"
+                                          "9\x00\x00\x00\x04Menu\x00\x01\x00"
+                                          "8\x00\x00",
+                                  53) +
+                              std::string(43, 'b');
+    system.files["Menu"] = Bytes(bytes.begin(), bytes.end());
+    Object::loadNewStream(system, root, "Menu");
+    EXPECT_TRUE(system.printedContains("Vyne: Error: \"Menu\" is opened inside 64 streams that are loading"));
+}
+
 TEST_F(ObjectFiles, AnEmptyTableWithIndexZeroNamesNoClass) {
     FileWriter w;
     w.header({}).u16(0);

@@ -393,6 +393,9 @@ private:
     MenuParts mParts;
     // The system pointer's last place over the window (fractions of it), once read.
     std::optional<std::pair<float, float>> mSystemPointer;
+    // The system pointer has moved over the window since it was last off it: it, not the mouse's movement, places
+    // the pointer.
+    bool mSystemPointerTracks = false;
     // After the parts: the slots hold them only while they are whole.
     RootMenuSlots mSlots;
     // From the menu manager's making until before its pages go.

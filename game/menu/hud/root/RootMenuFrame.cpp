@@ -117,16 +117,22 @@ void RootMenu::setGameInput(float, tal2::io::GameInput& input) {
         return;
     mSystem->setGameInput(input, 0);
     // Where the system pointer moved to over the window, the pointer goes (also while it is hidden, so that it
-    // shows there); else a shown pointer follows the mouse's movement.
+    // shows there). Once it has moved there, it tracks the mouse, and the mouse's movement is that same motion: read
+    // a frame later at times, and as the place itself from an absolute device, it would move the pointer off. Else
+    // (a pointer locked in place, or off the window) a shown pointer follows the mouse's movement.
     float fractionX = 0.0f, fractionY = 0.0f;
     if (mParts.host && mParts.host->systemPointer(fractionX, fractionY)) {
         const bool moved =
             mSystemPointer && (mSystemPointer->first != fractionX || mSystemPointer->second != fractionY);
         mSystemPointer.emplace(fractionX, fractionY);
         if (moved) {
+            mSystemPointerTracks = true;
             mSystem->pointerMove((2.0f * fractionX - 1.0f) * kHalfWidth, (2.0f * fractionY - 1.0f) * kHalfHeight);
-            return;
         }
+        if (mSystemPointerTracks)
+            return;
+    } else {
+        mSystemPointerTracks = false;
     }
     if (!mPointerNode)
         return;

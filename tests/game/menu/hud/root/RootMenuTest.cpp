@@ -10,6 +10,9 @@
 #include "io/api/GamePath.h"
 #include "menu/ValueData.h"
 #include "menu/engine/Tal2System.h"
+#include "platform/host/Display.h"
+#include "platform/mac/client/Window.h"
+#include "tests/fakes/FakeEventSource.h"
 #include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakeInputDevices.h"
 #include "tests/game/menu/hud/root/RootMenuFixture.h"
@@ -222,6 +225,41 @@ TEST_F(RootMenuTest, ThePointerFollowsTheMouseLookWithinTheScreenAndOnlyItsValid
     menu.frontEnd().InitEffect = 0;
     menu.paint(nullptr);
     EXPECT_FALSE(menu.pointerShown()) << "the pointer shows only while InitEffect is 2";
+}
+
+// The system pointer over the game's window (the pixels' own): where it moves to, the menu's pointer goes, and the
+// mouse's movement of that same move, read a frame later, does not move it on. Off the window, the movement moves it.
+TEST_F(RootMenuTest, ThePointerGoesWhereTheSystemPointerMovedAndThatMovesOwnMovementDoesNotMoveItAgain) {
+    HWND_Mac* window = HWND_Mac::GetMainHWND();
+    if (!window || !window->hostWindow())
+        GTEST_SKIP() << "the pixels opened no window";
+    const tarvos::host::ScreenRect area = tarvos::host::display().contentBounds(window->hostWindow());
+    FakeEventSource source;
+    struct Installed {
+        explicit Installed(FakeEventSource& source) { tarvos::host::setEventSource(&source); }
+        ~Installed() { tarvos::host::setEventSource(nullptr); }
+    } installed{source};
+    RootMenu& menu = started(7);
+    menu.frontEnd().InitEffect = 2;
+    menu.paint(nullptr);
+    quor::tal2::io::GameInput still;
+    quor::tal2::io::GameInput movement;
+    movement.setInputIsMapped(quor::tal2::io::GIMouseLookX, true);
+    movement.setInputIsMapped(quor::tal2::io::GIMouseLookY, true);
+    movement.setInput(quor::tal2::io::GIMouseLookX, 3.0f);
+    movement.setInput(quor::tal2::io::GIMouseLookY, 1.0f);
+    const auto at = [&] { return std::pair{system->pointerPosition().x, system->pointerPosition().y}; };
+    // The window's quarter points, a twentieth in from its left: the menu's 800 x 600 units about its middle.
+    source.h = area.left + area.width() / 2, source.v = area.top + area.height() / 2;
+    menu.setGameInput(0.03f, still);
+    source.h = area.left + area.width() / 20, source.v = area.top + area.height() * 3 / 4;
+    menu.setGameInput(0.03f, still);
+    EXPECT_EQ(at(), (std::pair{-360.0f, 150.0f})) << "the pointer is not where the system pointer moved";
+    menu.setGameInput(0.03f, movement);
+    EXPECT_EQ(at(), (std::pair{-360.0f, 150.0f})) << "the move's own movement moved the pointer again";
+    source.h = area.left - 10, source.v = area.top - 10;
+    menu.setGameInput(0.03f, movement);
+    EXPECT_EQ(at(), (std::pair{-240.0f, 190.0f})) << "off the window, the movement moves the pointer";
 }
 
 TEST_F(RootMenuTest, HeadingsZoomAndShowEvent) {

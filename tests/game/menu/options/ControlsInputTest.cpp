@@ -52,8 +52,9 @@ TEST(ControlsInputTable, FiveGroupsOfTheirSizesLeaveFiveSlotsUnusedAndShareOnlyT
 
     for (ControlsType type : kTypes) {
         for (const ControlsInput& input : controlsGroup(type)) {
-            if (input.mControlMode.empty())
+            if (input.mControlMode.empty()) {
                 EXPECT_EQ(indexes.count(input.mIndex + 1), 0u) << input.mInputName << " " << input.mIndex;
+            }
         }
     }
 }

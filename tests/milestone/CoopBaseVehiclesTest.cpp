@@ -52,14 +52,16 @@ TEST_F(CoopBaseVehiclesTest, ASoldierOfEachSideGetsIntoEachKindOfVehicleAtHisBas
         // A bot may turn away from the vehicle (an enemy in sight, another in it first): another is set down, at
         // most three in all.
         std::string tried;
+        std::set<int> setDown;
         for (int attempt = 0; attempt < 3; ++attempt) {
             look();
             if (seen.count({made.side, made.name}))
                 break;
             IObject* vehicle = CoopGame::objectNear(made.name, made.x, made.z);
             ASSERT_NE(vehicle, nullptr) << "gone from its place";
-            const int bot = game->soldierBotOf(made.side, 30.0f);
+            const int bot = game->soldierBotOf(made.side, 30.0f, setDown);
             ASSERT_GE(bot, 0) << "no soldier bot of the side on foot";
+            setDown.insert(bot);
             const Pos3 at = vehicle->getAbsolutePosition();
             ASSERT_TRUE(game->setDown(bot, at.x + made.dx, at.z + made.dz, -made.dx, -made.dz));
             game->runUntil(

@@ -187,12 +187,12 @@ bool CoopGame::setDown(quor::tal2::world::IObject* soldier, float x, float z, fl
     return true;
 }
 
-int CoopGame::soldierBotOf(int side, float seconds) {
+int CoopGame::soldierBotOf(int side, float seconds, const std::set<int>& except) {
     int found = -1;
     runUntil(
         [&] {
             for (int bot : bots())
-                if (botSide(bot) == side && soldierOf(bot))
+                if (botSide(bot) == side && !except.count(bot) && soldierOf(bot))
                     found = bot;
             return found >= 0;
         },

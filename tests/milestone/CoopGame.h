@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ public:
     bool setDown(int bot, float x, float z, float fx, float fz);
     // The same for any soldier (a player's); false when there is none.
     static bool setDown(quor::tal2::world::IObject* soldier, float x, float z, float fx, float fz);
-    // A soldier bot of the side, once one is alive on foot; -1 when none is within the server time (s).
-    int soldierBotOf(int side, float seconds);
+    // A soldier bot of the side but those excepted, once one is alive on foot; -1 when none is within the server
+    // time (s).
+    int soldierBotOf(int side, float seconds, const std::set<int>& except = {});
     // The top-level object made from the template once it is there within the server time (s), or null; with a
     // place (x, z), the one within 20 m of it on the ground plane (a base's vehicle among the others' of its kind).
     quor::tal2::world::IObject* spawned(const std::string& templateName, float seconds);

@@ -111,8 +111,9 @@ TEST_F(CoopVehiclesTest, ASoldierBotBesideTheJeepGetsInAndStartsItsEngine) {
     ASSERT_NE(jeep, nullptr) << "the first base's spawner made no jeep";
     const quor::tal2::world::Engine* engine = engineOf(jeep);
     ASSERT_NE(engine, nullptr);
-    if (driverOf("demo_jeep") < 0)
+    if (driverOf("demo_jeep") < 0) {
         EXPECT_FALSE(engine->isActive()) << "the engine runs without a driver";
+    }
     ASSERT_GE(botInside(jeep, "demo_jeep", 1), 0);
     EXPECT_TRUE(engine->isActive());
 }

@@ -3,8 +3,7 @@
 // level's archive.
 #include "tests/game/tarvos/GameEditorFixture.h"
 
-#include "io/file/FlatArchive.h"
-#include "io/file/FlatArchivePacker.h"
+#include "tests/support/ArchivedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +25,12 @@ struct Placed {
 
 // The line (from 1) on which a text first stands in a script of a packed archive; 0 when it is not there.
 int lineInArchive(const std::filesystem::path& archive, const std::string& script, const std::string& text) {
-    quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> packed = quor::tal2::io::inspectArchive(archive.string());
-    if (!packed)
-        return 0;
-    const auto file = packed->getFileList().find(script);
-    if (file == packed->getFileList().end())
-        return 0;
-    std::string bytes(file->second.size, '\0');
-    unsigned int read = 0;
-    if (!packed->readFile(script, bytes.data(), static_cast<unsigned int>(bytes.size()), read))
-        return 0;
-    bytes.resize(read);
-    const std::size_t found = bytes.find(text);
-    return found == std::string::npos ? 0 : 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + found, '\n'));
+    const std::map<std::string, std::string> files = archivedFiles(archive);
+    const auto file = files.find(script);
+    const std::size_t found = file == files.end() ? std::string::npos : file->second.find(text);
+    return found == std::string::npos
+               ? 0
+               : 1 + static_cast<int>(std::count(file->second.begin(), file->second.begin() + found, '\n'));
 }
 
 // The objects of a saved script with their places, in the order written.
@@ -175,8 +167,9 @@ TEST_F(GameLevelSave, APaintedAndSavedRoamTerrainLoadsPaintedAtTheNextStart) {
 // A mistyped line in the level's objects script: the game names the script and the line in its log, and on its
 // terminal (standard error) when started from one, as the server does on its console.
 TEST_F(GameLevelSave, AMistypedLineOfTheLevelsScriptIsNamedWithItsFileAndLineInTheLogAndOnTheTerminal) {
-    const std::string at = "StaticObjects.con (" + std::to_string(lineInArchive(levelArchive(),
-                                                        "Tarvos/Levels/demo/StaticObjects.con", "Object.rotation -135/0/0")) +
+    const std::string at = "StaticObjects.con (" +
+                           std::to_string(lineInArchive(levelArchive(), "Tarvos/Levels/demo/StaticObjects.con",
+                               "Object.rotation -135/0/0")) +
                            ")";
     rewriteInArchive(levelArchive(), "Object.rotation -135/0/0", "Object.rotatoin -135/0/0");
     const std::string named = "Error tarvos/levels/demo/" + at + ": Object.rotatoin -135/0/0";

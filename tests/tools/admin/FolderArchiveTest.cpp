@@ -9,6 +9,7 @@
 #include "io/file/Win32FileSystem.h"
 #include "tests/platform/TempFolderTest.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/ArchivedFiles.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
@@ -42,17 +43,7 @@ protected:
     }
     // The archive's entry names and contents.
     std::map<std::string, std::string> archived(const std::string& archive) const {
-        std::map<std::string, std::string> found;
-        SmartPtr<io::FlatArchive> opened = io::inspectArchive((mDir.path() / archive).string());
-        if (!opened)
-            return found;
-        for (const auto& [name, entry] : opened->getFileList()) {
-            std::string data(entry.size, '\0');
-            unsigned int read = 0;
-            opened->readFile(name, data.data(), entry.size, read);
-            found[name] = data.substr(0, read);
-        }
-        return found;
+        return tarvos::test::archivedFiles(mDir.path() / archive);
     }
     void writeTree() {
         mDir.write("objects/Tank/Tank.con", "ObjectTemplate.create PlayerControlObject Tank\n");
@@ -162,8 +153,8 @@ TEST_F(FolderArchiveTest, RestoringWritesOnlyBelowTheGamesFolder) {
 
     // An entry claiming more bytes than its data holds.
     capture.clear();
-    std::string damaged = tarvos::test::packArchive({{"objects/big.txt", tarvos::test::textBytes(40000)}},
-        {io::FAC_LZO});
+    std::string damaged =
+        tarvos::test::packArchive({{"objects/big.txt", tarvos::test::textBytes(40000)}}, {io::FAC_LZO});
     const std::uint32_t table = tarvos::test::getU32(damaged, 0);
     tarvos::test::putU32(damaged, table + 4 + 4 + std::string("objects/big.txt").size() + 4, 0x7ffffff0u);
     mDir.write("damaged.tpa", damaged);

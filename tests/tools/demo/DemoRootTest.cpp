@@ -4,6 +4,7 @@
 // game's archive id; the server settings are the writer's text of the demo's record, readable by their
 // owner alone; the generator refuses a source that a generated file would replace; and the build's step run
 // again over a root in use keeps the admin's settings and logs while a changed source replaces its archive.
+#include "tests/support/ArchivedFiles.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DebugCapture.h"
@@ -48,22 +49,6 @@ std::map<std::string, std::string> folderFiles(const fs::path& folder) {
 }
 
 constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa";
-
-// Every file of a packed archive by its name there.
-std::map<std::string, std::string> archiveFiles(const fs::path& path) {
-    std::map<std::string, std::string> files;
-    quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive = quor::tal2::io::inspectArchive(path.string());
-    if (!archive)
-        return files;
-    for (const auto& [name, file] : archive->getFileList()) {
-        std::string& bytes = files[name];
-        bytes.resize(file.size);
-        unsigned int read = 0;
-        archive->readFile(name, bytes.data(), static_cast<unsigned int>(bytes.size()), read);
-        bytes.resize(read);
-    }
-    return files;
-}
 
 // The manifest's form of a root: its files in byte order of their paths, each archive followed by its
 // files, indented, as the engine's reader lists them.
@@ -130,9 +115,9 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
             EXPECT_TRUE(built.at(path) == bytes) << path << " differs from the build's";
         }
     }
-    std::map<std::string, std::string> level = archiveFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
+    std::map<std::string, std::string> level = archivedFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
     std::erase_if(level, [](const auto& file) { return file.first.starts_with("Tarvos/Levels/demo/Pathfinding/"); });
-    EXPECT_EQ(level, archiveFiles(one.path() / kLevelArchive));
+    EXPECT_EQ(level, archivedFiles(one.path() / kLevelArchive));
     // Under a megabyte and a half in all (the sounds at three rates, the font sheets and the options pages are
     // most of it).
     EXPECT_LT(size, 1536u * 1024u);
@@ -180,7 +165,7 @@ TEST(DemoRootTest, TheRootHoldsTheManifestsFilesAndEveryArchiveReadsBack) {
 // sky's layers draw with their own textures, and the soldier's hull, which is collision only.
 TEST(DemoRootTest, EveryDrawnStandardMeshHasItsShaderBesideIt) {
     const std::map<std::string, std::string> files =
-        archiveFiles(fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/Archives/standardMesh.tpa");
+        archivedFiles(fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/Archives/standardMesh.tpa");
     const std::set<std::string> drawnOtherwise = {"demo_cloud", "demo_soldier_hull"};
     for (const auto& [name, bytes] : files) {
         if (name.size() < 3 || name.compare(name.size() - 3, 3, ".sm") != 0)
@@ -292,7 +277,7 @@ TEST(DemoRootTest, ARebuildKeepsTheAdminsSettingsAndLogsWhileAChangedSourceRepla
     EXPECT_NE(printed.find("Mods/TARVOS/Settings/maplist.con"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Profile.con"), std::string::npos) << printed;
 
-    const std::map<std::string, std::string> level = archiveFiles(root / kLevelArchive);
+    const std::map<std::string, std::string> level = archivedFiles(root / kLevelArchive);
     ASSERT_TRUE(level.count("Tarvos/Levels/demo/StaticObjects.con"));
     EXPECT_EQ(level.at("Tarvos/Levels/demo/StaticObjects.con"), changed);
     EXPECT_TRUE(level.count("Tarvos/Levels/demo/Pathfinding/demo_soldierInfo.raw"))

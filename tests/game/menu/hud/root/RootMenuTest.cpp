@@ -249,7 +249,8 @@ TEST_F(RootMenuTest, ThePointerGoesWhereTheSystemPointerMovedAndThatMovesOwnMove
     movement.setInput(quor::tal2::io::GIMouseLookX, 3.0f);
     movement.setInput(quor::tal2::io::GIMouseLookY, 1.0f);
     const auto at = [&] { return std::pair{system->pointerPosition().x, system->pointerPosition().y}; };
-    // The window's quarter points, a twentieth in from its left: the menu's 800 x 600 units about its middle.
+    // The window's middle, then a twentieth in from its left and three quarters down: (-360, 150) in the menu's
+    // 800 x 600 units about their middle.
     source.h = area.left + area.width() / 2, source.v = area.top + area.height() / 2;
     menu.setGameInput(0.03f, still);
     source.h = area.left + area.width() / 20, source.v = area.top + area.height() * 3 / 4;
